@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tool and the tests need; only the missing ones.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config ccache git
+  # tests, benchmarks, fuzzing (clang brings libFuzzer's runtime)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # JSON output of the command-line tool
+  nlohmann-json3-dev
+  # the tool: widgets, HID, hot-plug, fonts for the Chinese captions and the dialogs
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libhidapi-dev libudev-dev
+  fonts-wqy-zenhei fonts-liberation2
+  # a display for windows on a machine without one
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+echo "bootstrap: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

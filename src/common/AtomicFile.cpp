@@ -1,0 +1,60 @@
+#include "common/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace tarnholt {
+
+namespace {
+std::string describe(const std::string& what, const std::filesystem::path& path, int error) {
+    return what + " " + path.string() + ": " + std::strerror(error);
+}
+}  // namespace
+
+Status writeFileAtomically(const std::filesystem::path& target,
+                           std::initializer_list<std::span<const std::uint8_t>> blocks) {
+    std::filesystem::path temp = target;
+    temp += ".tmp-XXXXXX";
+    std::string pattern = temp.string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return Status::failure(describe("cannot create", temp, errno));
+    const std::filesystem::path tempPath(pattern);
+
+    auto fail = [&](const std::string& what, int error) {
+        ::close(fd);
+        ::unlink(tempPath.c_str());
+        return Status::failure(describe(what, target, error));
+    };
+
+    for (const auto& block : blocks) {
+        std::size_t done = 0;
+        while (done < block.size()) {
+            const ssize_t n = ::write(fd, block.data() + done, block.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return fail("cannot write", errno);
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    if (::fchmod(fd, 0644) != 0) return fail("cannot set permissions of", errno);
+    if (::fsync(fd) != 0) return fail("cannot flush", errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        return Status::failure(describe("cannot close", target, error));
+    }
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        return Status::failure(describe("cannot replace", target, error));
+    }
+    return Status::success();
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,55 @@
+#pragma once
+// The command-line tool's commands. Each group of commands lives in its own file and registers
+// itself with a static CliRegistration, so adding a command never touches another file.
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnholt::cli {
+
+// Exit codes of the tool.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 1;        // bad usage or an out-of-range value; nothing was sent
+inline constexpr int kExitNoKeyboard = 2;   // no keyboard found
+inline constexpr int kExitNoAnswer = 3;     // the keyboard stopped answering
+
+struct CliOptions {
+    std::optional<std::string> emulate;  // set: use the emulator; non-empty: its memory file
+    std::string folder;                  // program folder; empty: the executable's folder
+    std::string trace;                   // file that every report is appended to; empty: none
+};
+
+struct CliContext {
+    CliOptions options;
+    std::vector<std::string> args;  // the arguments after the command's name
+    std::ostream& out;
+    std::ostream& err;
+};
+
+struct CliCommand {
+    std::string name;
+    std::string usage;  // shown in the help, e.g. "show [--json]"
+    std::string help;   // one line
+    std::function<int(CliContext&)> run;
+};
+
+class CliRegistry {
+public:
+    static CliRegistry& instance();
+    void add(CliCommand command);
+    const CliCommand* find(const std::string& name) const;
+    const std::map<std::string, CliCommand>& commands() const { return commands_; }
+
+private:
+    std::map<std::string, CliCommand> commands_;
+};
+
+struct CliRegistration {
+    explicit CliRegistration(CliCommand command) { CliRegistry::instance().add(std::move(command)); }
+};
+
+}  // namespace tarnholt::cli

@@ -1,0 +1,90 @@
+// tarnholt-cli: the configuration tool without a window, for scripting and trying things out.
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "CliRegistry.h"
+
+namespace tarnholt::cli {
+
+CliRegistry& CliRegistry::instance() {
+    static CliRegistry registry;
+    return registry;
+}
+
+void CliRegistry::add(CliCommand command) {
+    std::string name = command.name;
+    commands_.emplace(std::move(name), std::move(command));
+}
+
+const CliCommand* CliRegistry::find(const std::string& name) const {
+    const auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : &it->second;
+}
+
+namespace {
+void printUsage(std::ostream& out) {
+    out << "usage: tarnholt-cli [--emulate[=STATE_FILE]] [--folder=DIR] [--trace=FILE] COMMAND [ARG...]\n"
+           "commands:\n";
+    for (const auto& [name, command] : CliRegistry::instance().commands()) {
+        std::string usage = command.usage.empty() ? name : command.usage;
+        out << "  " << usage;
+        if (usage.size() < 30) out << std::string(30 - usage.size(), ' ');
+        else out << "\n  " << std::string(30, ' ');
+        out << command.help << "\n";
+    }
+}
+
+bool takeOption(std::string_view arg, std::string_view name, std::string& value) {
+    if (arg.substr(0, name.size()) != name) return false;
+    if (arg.size() == name.size()) {
+        value.clear();
+        return true;
+    }
+    if (arg[name.size()] != '=') return false;
+    value = std::string(arg.substr(name.size() + 1));
+    return true;
+}
+}  // namespace
+
+int run(int argc, char** argv) {
+    CliOptions options;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string value;
+        if (arg == "--help" || arg == "-h") {
+            printUsage(std::cout);
+            return kExitOk;
+        } else if (takeOption(arg, "--emulate", value)) {
+            options.emulate = value;
+        } else if (takeOption(arg, "--folder", value) && !value.empty()) {
+            options.folder = value;
+        } else if (takeOption(arg, "--trace", value) && !value.empty()) {
+            options.trace = value;
+        } else if (arg.starts_with("-")) {
+            std::cerr << "tarnholt-cli: unknown option " << arg << "\n";
+            printUsage(std::cerr);
+            return kExitUsage;
+        } else {
+            break;
+        }
+    }
+    if (i >= argc) {
+        printUsage(std::cerr);
+        return kExitUsage;
+    }
+    const CliCommand* command = CliRegistry::instance().find(argv[i]);
+    if (command == nullptr) {
+        std::cerr << "tarnholt-cli: unknown command " << argv[i] << "\n";
+        printUsage(std::cerr);
+        return kExitUsage;
+    }
+    CliContext context{options, {argv + i + 1, argv + argc}, std::cout, std::cerr};
+    return command->run(context);
+}
+
+}  // namespace tarnholt::cli
+
+int main(int argc, char** argv) { return tarnholt::cli::run(argc, argv); }
