@@ -1,0 +1,32 @@
+#pragma once
+// Message boxes and file and folder choosers, as the logic asks for them. The Qt layer shows real
+// dialogs; tests answer with a script.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnholt {
+
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No };
+enum class PromptIcon { None, Information, Question, Warning, Error };
+
+struct FileChooserRequest {
+    std::string title;
+    std::string filter;       // e.g. "配置文件 (*.bin)"; empty: all files
+    std::string defaultName;  // proposed file name or starting path; may be empty
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual PromptAnswer showMessage(std::string_view text, std::string_view caption,
+                                     PromptButtons buttons = PromptButtons::Ok, PromptIcon icon = PromptIcon::None) = 0;
+    // Each chooser returns the chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) = 0;
+    virtual std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) = 0;
+    virtual std::optional<std::string> chooseFolder(std::string_view title) = 0;
+};
+
+}  // namespace tarnholt
