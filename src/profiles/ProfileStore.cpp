@@ -8,16 +8,35 @@
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "common/AtomicFile.h"
 #include "common/RenameNoReplace.h"
-#include "profiles/ProfileFile.h"
 #include "profiles/ProfileNames.h"
 #include "profiles/ProfileTexts.h"
+#include "settings/ConfigurationFile.h"
 
 namespace tarnholt {
 
 namespace fs = std::filesystem;
 namespace texts = profile_texts;
+
+namespace {
+
+// A profile that is not there is an error here: reading it would silently change nothing.
+Status readProfileFile(const fs::path& path, SettingsImage& image, KeyFunctionTable& table) {
+    const Result<BlockFileRead> read = readConfigurationFile(path, &image, table);
+    if (!read) return read.status();
+    if (!read->found) return Status::failure("cannot open " + path.string() + ": " + std::strerror(ENOENT));
+    return Status::success();
+}
+
+Status writeEmptyProfileFile(const fs::path& path) {
+    const std::vector<std::uint8_t> zeros(image_layout::kSize, 0);
+    return writeFileAtomically(path, {zeros});
+}
+
+}  // namespace
 
 fs::path profileFolder(const fs::path& programFolder) {
     return programFolder / kProfileFolderName;
@@ -110,7 +129,7 @@ ProfileResult ProfileStore::copyProfile() {
 
     std::string name =
         copyProfileName(items_[*selection_], [this](const std::string& n) { return nameTaken(n); });
-    const Status written = writeProfileFile(folder_ / profileFileName(name), *image, *table);
+    const Status written = writeConfigurationFile(folder_ / profileFileName(name), *image, *table);
     reload();
     if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
     return {ProfileOutcome::Done, std::move(name), {}};
@@ -130,11 +149,11 @@ ProfileResult ProfileStore::saveProfile() {
     {
         auto lock = settings_.lockWriters();
         const Status saved =
-            writeProfileFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
+            writeConfigurationFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
         if (!saved) error = saved.error();
         if (exportPath) {
             const Status exported =
-                writeProfileFile(*exportPath, settings_.image, settings_.keyFunctionTable);
+                writeConfigurationFile(*exportPath, settings_.image, settings_.keyFunctionTable);
             if (!exported) error += (error.empty() ? "" : "\n") + exported.error();
         }
     }
@@ -154,7 +173,7 @@ ProfileResult ProfileStore::loadProfile() {
         status = readProfileFile(*chosen, settings_.image, settings_.keyFunctionTable);
         loaded = status.ok();
         if (loaded)
-            status = writeProfileFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
+            status = writeConfigurationFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
     }
     if (!loaded) return tell(ProfileOutcome::Failed, texts::kReadFailed, status.error());
     if (!status) return tell(ProfileOutcome::Failed, texts::kWriteFailed, status.error());
@@ -226,7 +245,7 @@ ProfileResult ProfileStore::saveAs(std::string_view name) {
     Status written;
     {
         auto lock = settings_.lockWriters();
-        written = writeProfileFile(path, settings_.image, settings_.keyFunctionTable);
+        written = writeConfigurationFile(path, settings_.image, settings_.keyFunctionTable);
     }
     reload();
     if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());

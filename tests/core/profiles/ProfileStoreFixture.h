@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "fakes/FakePrompter.h"
-#include "profiles/ProfileFile.h"
 #include "profiles/ProfileStore.h"
+#include "settings/ConfigurationFile.h"
+#include "support/TempFolder.h"
 
 namespace tarnholt::testing {
 
@@ -46,11 +47,7 @@ class ProfileStoreTest : public ::testing::Test {
     FakePrompter prompter;
     ProfileStore store{program, *settings, prompter};
 
-    void SetUp() override {
-        fs::remove_all(program);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(program); }
+    void SetUp() override { fs::create_directories(folder); }
 
     void put(const std::string& fileName, const Bytes& bytes) { putFile(folder / fileName, bytes); }
     Bytes contents(const std::string& fileName) const { return fileBytes(folder / fileName); }

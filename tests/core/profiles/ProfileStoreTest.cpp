@@ -67,7 +67,7 @@ TEST_F(ProfileStoreTest, ListsSixProfileFilesAndSkipsEverythingElse) {
 }
 
 TEST_F(ProfileStoreTest, CopyWritesTheWholeProfileUnderAFreeName) {
-    const Bytes full = patternBytes(kProfileFileSize, 3);
+    const Bytes full = patternBytes(kConfigurationFileSize, 3);
     put("Profile_1.bin", full);
     put("复制 Profile_1.bin", {});
     put("short.bin", {9, 9});
@@ -86,14 +86,14 @@ TEST_F(ProfileStoreTest, CopyWritesTheWholeProfileUnderAFreeName) {
     // A short profile is completed with zeros.
     selectItem("short");
     ASSERT_TRUE(store.copyProfile().ok());
-    Bytes expected(kProfileFileSize, 0);
+    Bytes expected(kConfigurationFileSize, 0);
     expected[0] = expected[1] = 9;
     EXPECT_EQ(contents("复制 short.bin"), expected);
 }
 
 TEST_F(ProfileStoreTest, LoadingAnEmptyProfileZeroesTheImageAndKeepsKeyFunctions) {
     put("Profile_1.bin", Bytes(image_layout::kSize, 0));
-    put("Profile_2.bin", patternBytes(kProfileFileSize, 5));
+    put("Profile_2.bin", patternBytes(kConfigurationFileSize, 5));
     fillSettings(1);
     const KeyFunctionTable tableBefore = settings->keyFunctionTable;
     store.reload();
@@ -122,7 +122,7 @@ TEST_F(ProfileStoreTest, LoadThatIsCancelledOrCannotReadChangesNothing) {
     for (const Case& c : {Case{std::nullopt, ProfileOutcome::Cancelled, false},
                           Case{(program / "missing.bin").string(), ProfileOutcome::Failed, true},
                           Case{(program / "folder.bin").string(), ProfileOutcome::Failed, true}}) {
-        put("Profile_1.bin", patternBytes(kProfileFileSize, 2));
+        put("Profile_1.bin", patternBytes(kConfigurationFileSize, 2));
         fillSettings(4);
         store.reload();
         selectItem("Profile_1");
