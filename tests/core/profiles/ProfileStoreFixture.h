@@ -39,9 +39,8 @@ inline void putFile(const fs::path& path, const Bytes& bytes) {
 
 class ProfileStoreTest : public ::testing::Test {
   protected:
-    fs::path program =
-        fs::path(::testing::TempDir()) /
-        (std::string("profiles_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempFolder temp;
+    fs::path program = temp.path();
     fs::path folder = program / "Configure";
     std::unique_ptr<Settings> settings = std::make_unique<Settings>();
     FakePrompter prompter;
