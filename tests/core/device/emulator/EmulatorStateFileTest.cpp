@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "device/CommandReport.h"
 #include "device/emulator/KeyboardEmulator.h"
+#include "support/TempFolder.h"
 
 namespace tarnholt {
 namespace {
@@ -15,23 +15,8 @@ namespace fs = std::filesystem;
 
 class EmulatorStateFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("emulator_state_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "keyboard.bin";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void writeRaw(const std::vector<std::uint8_t>& bytes) {
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    fs::path dir;
-    fs::path file;
+    testing::TempFolder folder;
+    fs::path file = folder / "keyboard.bin";
 };
 
 TEST_F(EmulatorStateFileTest, SettingsWrittenOverTheWireSurviveARestart) {
@@ -99,22 +84,32 @@ TEST_F(EmulatorStateFileTest, AnUnusableFileGivesFactoryDefaultsAndIsKeptAside) 
         wrongVersion};
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes.size());
-        writeRaw(bytes);
+        folder.write("keyboard.bin", bytes);
         KeyboardEmulator emulator(EmulatorOptions{.pacer = nullptr, .stateFile = file, .firmware = {1, 0}});
         EXPECT_FALSE(emulator.stateFileStatus().ok());
         EXPECT_EQ(emulator.memory(), factoryMemory({1, 0}));
         EXPECT_FALSE(fs::exists(file));
-        fs::path aside = file;
-        aside += ".corrupt";
-        ASSERT_TRUE(fs::exists(aside));
-        EXPECT_EQ(fs::file_size(aside), bytes.size());
-        fs::remove(aside);
+        EXPECT_EQ(folder.read("keyboard.bin.corrupt"), bytes);
+        fs::remove(folder / "keyboard.bin.corrupt");
     }
+}
+
+TEST_F(EmulatorStateFileTest, AnEarlierUnusableFileIsNotOverwritten) {
+    folder.write("keyboard.bin", std::vector<std::uint8_t>{1});
+    KeyboardEmulator first(EmulatorOptions{.pacer = nullptr, .stateFile = file});
+    folder.write("keyboard.bin", std::vector<std::uint8_t>{2});
+    KeyboardEmulator second(EmulatorOptions{.pacer = nullptr, .stateFile = file});
+    EXPECT_EQ(folder.read("keyboard.bin.corrupt"), std::vector<std::uint8_t>{1});
+    EXPECT_EQ(folder.read("keyboard.bin.corrupt-2"), std::vector<std::uint8_t>{2});
+    second.setMemory(factoryMemory({5, 5}));
+    auto reloaded = loadEmulatorState(file);
+    ASSERT_TRUE(reloaded.ok()) << reloaded.error();
+    EXPECT_EQ(reloaded->firmware, (FirmwareVersion{5, 5}));
 }
 
 TEST_F(EmulatorStateFileTest, AFailedSaveIsReported) {
     KeyboardEmulator emulator(
-        EmulatorOptions{.pacer = nullptr, .stateFile = dir / "missing" / "keyboard.bin"});
+        EmulatorOptions{.pacer = nullptr, .stateFile = folder / "missing/keyboard.bin"});
     emulator.setMemory(factoryMemory({3, 3}));
     EXPECT_FALSE(emulator.stateFileStatus().ok());
     EXPECT_EQ(emulator.memory().firmware, (FirmwareVersion{3, 3}));
