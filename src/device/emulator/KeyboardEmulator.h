@@ -76,8 +76,6 @@ struct EmulatorOptions {
 
 class KeyboardEmulator : public HidBackend {
   public:
-    static constexpr std::uint16_t kVendorId = 0x04D9;
-    static constexpr std::uint16_t kProductId = 0xA12B;
     static constexpr std::uint16_t kForeignVendorId = 0x1209;
     static constexpr std::uint16_t kForeignProductId = 0x0001;
     static constexpr const char* kForeignPath = "emulator/1209:0001/mi_03&col01";
@@ -85,7 +83,6 @@ class KeyboardEmulator : public HidBackend {
     static constexpr const char* kEventPath = "emulator/04d9:a12b/mi_02&col04";
     static constexpr const char* kCommandPath = "emulator/04d9:a12b/mi_03&col01";
     static constexpr std::size_t kEventQueueLimit = 64;
-    static constexpr std::uint8_t kEventReportId = 4;
     static constexpr std::uint8_t kKeyEventType = 1;
     static constexpr unsigned kUntilCleared = std::numeric_limits<unsigned>::max();
 
