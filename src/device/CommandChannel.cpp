@@ -46,14 +46,21 @@ Status CommandChannel::writeData(std::span<const std::uint8_t> data) {
 }
 
 Status CommandChannel::readData(std::span<std::uint8_t, kDataReportPayload> data) {
-    DataReport report{};
-    const auto result = handle_.read(report, dataReadTimeout_);
-    if (result.status == HidIoStatus::Timeout)
-        return Status::failure("the keyboard sent no data report in time");
-    if (!result.ok()) return Status::failure("reading a data report failed: " + result.error);
-    if (result.bytes < kDataReportSize) return Status::failure("the keyboard sent a short data report");
-    std::copy_n(report.begin() + 1, kDataReportPayload, data.begin());
-    return Status::success();
+    // A report shorter than a data report belongs to another collection of the same interface
+    // (a hidraw node delivers them all): it is passed over while the time-out runs.
+    const auto deadline = std::chrono::steady_clock::now() + dataReadTimeout_;
+    for (;;) {
+        DataReport report{};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto result = handle_.read(report, std::max(left, std::chrono::milliseconds(0)));
+        if (result.status == HidIoStatus::Timeout) return Status::failure("the keyboard sent no data report in time");
+        if (!result.ok()) return Status::failure("reading a data report failed: " + result.error);
+        if (result.bytes >= kDataReportSize) {
+            std::copy_n(report.begin() + 1, kDataReportPayload, data.begin());
+            return Status::success();
+        }
+        if (left.count() <= 0) return Status::failure("the keyboard sent no data report in time");
+    }
 }
 
 }  // namespace tarnholt

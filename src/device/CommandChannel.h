@@ -35,6 +35,7 @@ class CommandChannel {
     // One 65-byte output report: report id 0, the data, zeros after it. At most 64 data bytes.
     Status writeData(std::span<const std::uint8_t> data);
     // One 65-byte input report; its 64 data bytes go to `data` only when the whole report came.
+    // Shorter input reports (another collection's) are passed over until the time-out.
     Status readData(std::span<std::uint8_t, kDataReportPayload> data);
 
   private:

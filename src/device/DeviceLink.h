@@ -12,6 +12,7 @@
 //   save          syncToDevice();       commits the image itself when everything was confirmed
 //   factory reset factoryReset(); readAllSettings(); ...
 //
+// The channel and listener calls (open, close, start, stop) come from one thread, the window's.
 // Key events reach the MessageSink as message 0x778 (wParam = key code); the read-all thread
 // ends with message 0x77B (0, 0). The sink's post never blocks, so no device thread waits on the
 // window. Command sequences are serialised: a save waits for a read-out still running.

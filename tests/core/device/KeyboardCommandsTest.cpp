@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "device/emulator/EmulatorFixture.h"
 #include "fakes/FakeHid.h"
 #include "fakes/VirtualPacer.h"
 
@@ -16,21 +17,22 @@ using testing::VirtualPacer;
 using Bytes = std::vector<std::uint8_t>;
 using Pauses = std::vector<std::chrono::milliseconds>;
 
-struct CommandFixture : ::testing::Test {
-    FakeHidHandle handle;
-    VirtualPacer pacer;
-    CommandChannel channel{handle, pacer};
+// The commands against the emulated keyboard.
+struct CommandTest : testing::EmulatorTest {
     SettingsImage image;
+
+    CommandChannel channel() { return CommandChannel(*command, pacer); }
 
     Bytes setReports() const {
         Bytes all;
-        for (const auto& call : handle.calls())
-            if (call.op == "set") all.insert(all.end(), call.bytes.begin(), call.bytes.end());
+        for (const auto& entry : emulator.log())
+            if (entry.channel == ReportChannel::Command && entry.direction == ReportDirection::Set)
+                all.insert(all.end(), entry.bytes.begin(), entry.bytes.end());
         return all;
     }
 };
 
-TEST_F(CommandFixture, EachCommandSendsItsBytesAndPauses) {
+TEST_F(CommandTest, EachCommandSendsItsBytesAndPauses) {
     image.reportRate() = 3;
     image.keyResponse() = 7;
     image.gameMode() = 1;
@@ -39,6 +41,7 @@ TEST_F(CommandFixture, EachCommandSendsItsBytesAndPauses) {
     image.lightBrightness() = 40;
     image.lightAux() = 2;
     image.lightDirection() = 4;
+    auto ch = channel();
     struct Case {
         const char* name;
         std::function<Status()> run;
@@ -47,48 +50,42 @@ TEST_F(CommandFixture, EachCommandSendsItsBytesAndPauses) {
     };
     const Case cases[] = {
         {"readDeviceInfo",
-         [&] { return readDeviceInfo(channel).status(); },
+         [&] { return readDeviceInfo(ch).status(); },
          {0, 0x80, 0, 0, 0, 0, 0, 0, 0x7F},
          {10ms, 10ms}},
         {"readReportRate",
-         [&] { return readReportRate(channel, image); },
+         [&] { return readReportRate(ch, image); },
          {0, 0x81, 0, 0, 0, 0, 0, 0, 0x7E},
          {10ms, 10ms}},
         {"writeReportRate",
-         [&] { return writeReportRate(channel, image); },
+         [&] { return writeReportRate(ch, image); },
          {0, 0x01, 3, 0, 0, 0, 0, 0, 0xFE - 3},
          {10ms}},
         {"readKeyResponse",
-         [&] { return readKeyResponse(channel, image); },
+         [&] { return readKeyResponse(ch, image); },
          {0, 0x84, 0, 0, 0, 0, 0, 0, 0x7B},
          {10ms, 10ms}},
         {"writeKeyResponse",
-         [&] { return writeKeyResponse(channel, image); },
+         [&] { return writeKeyResponse(ch, image); },
          {0, 0x04, 7, 0, 0, 0, 0, 0, 0xFB - 7},
          {10ms}},
-        {"readLighting",
-         [&] { return readLighting(channel, image); },
-         {0, 0x88, 0, 0, 0, 0, 0, 0, 0x77},
-         {10ms}},
+        {"readLighting", [&] { return readLighting(ch, image); }, {0, 0x88, 0, 0, 0, 0, 0, 0, 0x77}, {10ms}},
         {"writeLighting mode 1",
-         [&] { return writeLighting(channel, image, LightingMode::Begin); },
+         [&] { return writeLighting(ch, image, LightingMode::Begin); },
          {0, 0x08, 1, 3, 1, 0, 2, 4, 0xF6 - (3 + 1 + 2 + 4)},
          {10ms}},
         {"writeLighting mode 2",
-         [&] { return writeLighting(channel, image, LightingMode::End); },
+         [&] { return writeLighting(ch, image, LightingMode::End); },
          {0, 0x08, 2, 3, 1, 40, 2, 4, 0xF5 - (3 + 1 + 40 + 2 + 4)},
          {10ms}},
-        {"readGameMode",
-         [&] { return readGameMode(channel, image); },
-         {0, 0x89, 0, 0, 0, 0, 0, 0, 0x76},
-         {5ms}},
+        {"readGameMode", [&] { return readGameMode(ch, image); }, {0, 0x89, 0, 0, 0, 0, 0, 0, 0x76}, {5ms}},
         {"writeGameMode",
-         [&] { return writeGameMode(channel, image); },
+         [&] { return writeGameMode(ch, image); },
          {0, 0x09, 1, 0, 0, 0, 0, 0, 0xF6 - 1},
          {20ms}},
-        {"sendModeOne", [&] { return sendModeOne(channel); }, {0, 0x09, 1, 0, 0, 0, 0, 0, 0xF5}, {20ms}},
+        {"sendModeOne", [&] { return sendModeOne(ch); }, {0, 0x09, 1, 0, 0, 0, 0, 0, 0xF5}, {20ms}},
         {"factoryReset",
-         [&] { return factoryReset(channel); },
+         [&] { return factoryReset(ch); },
          {0, 0x13, 0xFF, 0, 0, 0, 0, 0, 0xED,  //
           0, 0x09, 1,    0, 0, 0, 0, 0, 0xF5,  //
           0, 0x09, 1,    0, 0, 0, 0, 0, 0xF5},
@@ -96,45 +93,69 @@ TEST_F(CommandFixture, EachCommandSendsItsBytesAndPauses) {
     };
     const SettingsImage before = image;
     for (const auto& c : cases) {
-        image = before;  // the reads store the fake's zero replies
-        handle.clearCalls();
+        image = before;  // the reads store the keyboard's values
+        emulator.clearLog();
         pacer.clear();
         EXPECT_TRUE(c.run().ok()) << c.name;
         EXPECT_EQ(setReports(), c.report) << c.name;
         EXPECT_EQ(pacer.sleeps(), c.pauses) << c.name;
     }
+    EXPECT_EQ(emulator.badChecksumCount(), 0u);
+    EXPECT_EQ(emulator.rejectedReportCount(), 0u);
 }
 
-TEST_F(CommandFixture, RepliesLandInTheirFields) {
-    handle.reply = [](const Bytes& set, std::span<std::uint8_t> reply) {
-        // The command code, then reply bytes 1..8.
-        const std::uint8_t byCode[][9] = {
-            {0x80, 0x11, 2, 5, 0, 0, 0, 0, 0},  // device info: major 2, minor 5
-            {0x81, 0x01, 0x22, 9, 0, 0, 0, 0, 0},   {0x84, 0x01, 0x33, 9, 0, 0, 0, 0, 0},
-            {0x88, 0x01, 0x44, 5, 10, 30, 7, 3, 9}, {0x89, 0x01, 0x66, 9, 0, 0, 0, 0, 0},
-        };
-        for (const auto& row : byCode)
-            if (row[0] == set[1]) std::copy(row, row + 9, reply.begin());
-        reply[0] = 0;
-    };
+TEST_F(CommandTest, RepliesLandInTheirFields) {
+    KeyboardMemory memory = factoryMemory(FirmwareVersion{2, 5});
+    memory.lighting = {5, 10, 30, 7, 3};  // the keyboard holds 10 - speed: speed 0
+    memory.gameMode = 1;
+    memory.reportRate = 2;
+    memory.keyResponse = 6;
+    emulator.setMemory(memory);
     image.winLock() = 1;
-    ASSERT_TRUE(readReportRate(channel, image).ok());
-    ASSERT_TRUE(readKeyResponse(channel, image).ok());
-    ASSERT_TRUE(readLighting(channel, image).ok());
-    ASSERT_TRUE(readGameMode(channel, image).ok());
-    const auto info = readDeviceInfo(channel);
+    auto ch = channel();
+    ASSERT_TRUE(readReportRate(ch, image).ok());
+    ASSERT_TRUE(readKeyResponse(ch, image).ok());
+    ASSERT_TRUE(readLighting(ch, image).ok());
+    ASSERT_TRUE(readGameMode(ch, image).ok());
+    const auto info = readDeviceInfo(ch);
     ASSERT_TRUE(info.ok());
-    EXPECT_EQ(image.reportRate(), 0x22);
-    EXPECT_EQ(image.keyResponse(), 0x33);
+    EXPECT_EQ(image.reportRate(), 2);
+    EXPECT_EQ(image.keyResponse(), 6);
     EXPECT_EQ(image.lightEffect(), 5);
-    EXPECT_EQ(image.lightSpeed(), 0);  // 10 - reply byte 4
+    EXPECT_EQ(image.lightSpeed(), 0);
     EXPECT_EQ(image.lightBrightness(), 30);
     EXPECT_EQ(image.lightAux(), 7);
     EXPECT_EQ(image.lightDirection(), 3);
-    EXPECT_EQ(image.gameMode(), 0x66);
+    EXPECT_EQ(image.gameMode(), 1);
     EXPECT_EQ(firmwareVersionOf(*info), (DeviceVersion{2, 5, 0, 0}));
     EXPECT_EQ(image.winLock(), 1);  // not touched by these reads
 }
+
+TEST_F(CommandTest, WritesReachTheKeyboardsMemory) {
+    image.lighting()[0] = 6;
+    image.lightSpeed() = 9;  // sent as 1
+    image.lightBrightness() = 12;
+    image.lightAux() = 4;
+    image.lightDirection() = 2;
+    image.reportRate() = 1;
+    image.keyResponse() = 10;
+    auto ch = channel();
+    ASSERT_TRUE(writeLighting(ch, image, LightingMode::End).ok());
+    ASSERT_TRUE(writeReportRate(ch, image).ok());
+    ASSERT_TRUE(writeKeyResponse(ch, image).ok());
+    const auto memory = emulator.memory();
+    EXPECT_EQ(memory.lighting, (std::array<std::uint8_t, 5>{6, 1, 12, 4, 2}));
+    EXPECT_EQ(memory.reportRate, 1);
+    EXPECT_EQ(memory.keyResponse, 10);
+}
+
+// Failures, on a scripted handle that fails exactly the call asked for.
+struct CommandFixture : ::testing::Test {
+    FakeHidHandle handle;
+    VirtualPacer pacer;
+    CommandChannel channel{handle, pacer};
+    SettingsImage image;
+};
 
 TEST_F(CommandFixture, FailedReadKeepsThePreviousValue) {
     handle.reply = [](const Bytes&, std::span<std::uint8_t> reply) {
