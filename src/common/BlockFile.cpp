@@ -1,0 +1,29 @@
+#include "common/BlockFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace tarnholt {
+
+Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
+                                     std::initializer_list<std::span<std::uint8_t>> blocks) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        if (errno == ENOENT) return BlockFileRead{};
+        return Result<BlockFileRead>::failure("cannot open " + path.string() + ": " + std::strerror(errno));
+    }
+    BlockFileRead read{true, 0};
+    for (const auto& block : blocks) {
+        const std::size_t n = std::fread(block.data(), 1, block.size(), file.get());
+        read.bytesRead += n;
+        if (n < block.size()) break;
+    }
+    if (std::ferror(file.get()))
+        return Result<BlockFileRead>::failure("cannot read " + path.string() + ": " + std::strerror(errno));
+    return read;
+}
+
+}  // namespace tarnholt

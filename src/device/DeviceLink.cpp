@@ -1,0 +1,258 @@
+#include "device/DeviceLink.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "device/BulkTransfers.h"
+#include "device/DeviceDiscovery.h"
+#include "device/KeyboardCommands.h"
+
+namespace tarnholt {
+
+namespace {
+using namespace std::chrono_literals;
+
+Status notConnected() {
+    return Status::failure("the keyboard is not connected");
+}
+
+// Every region the keyboard holds, in the read-out's order. The start-up read yields after each
+// macro slot.
+Status readDeviceRegions(CommandChannel& channel, SettingsImage& image, bool yieldAfterSlots) {
+    using Read = Status (*)(CommandChannel&, SettingsImage&);
+    for (Read read : {Read{readLighting}, Read{readGameMode}, Read{readReportRate}, Read{readKeyResponse},
+                      Read{readKeyTable}, Read{readEnableBits}}) {
+        if (auto status = read(channel, image); !status) return status;
+    }
+    for (std::size_t slot = 0; slot < image_layout::kMacroSlotCount; ++slot) {
+        if (auto status = readMacroSlot(channel, image, slot); !status) return status;
+        if (yieldAfterSlots) channel.pacer().sleep(0ms);
+    }
+    return Status::success();
+}
+
+std::string macroSlotName(std::size_t slot) {
+    return "macro slot " + std::to_string(slot);
+}
+
+// The changed regions' names in the order a save sends them; the lighting goes with the closing
+// report.
+std::vector<std::string> changedRegionNames(const ChangedRegions& changed) {
+    std::vector<std::string> names;
+    const std::pair<bool, const char*> singles[] = {{changed.gameMode, "game mode"},
+                                                    {changed.reportRate, "report rate"},
+                                                    {changed.keyResponse, "key response"},
+                                                    {changed.keyTable, "key table"},
+                                                    {changed.keyEnableBits, "enable bits"}};
+    for (const auto& [isChanged, name] : singles)
+        if (isChanged) names.emplace_back(name);
+    for (std::size_t slot = 0; slot < image_layout::kMacroSlotCount; ++slot)
+        if (changed.macroSlots[slot]) names.push_back(macroSlotName(slot));
+    if (changed.lighting) names.emplace_back("lighting");
+    return names;
+}
+}  // namespace
+
+DeviceLink::DeviceLink(HidBackend& backend, Pacer& pacer, Settings& settings, MessageSink& sink,
+                       DeviceLinkTimeouts timeouts)
+    : backend_(backend),
+      pacer_(pacer),
+      settings_(settings),
+      sink_(sink),
+      timeouts_(timeouts),
+      listener_(ack_, sink) {}
+
+DeviceLink::~DeviceLink() {
+    waitForReadAllThread();
+    close();
+}
+
+std::unique_ptr<HidHandle> DeviceLink::openChannel(std::string_view tag) {
+    if (!findDeviceInterface(backend_, tag, devicePath_)) return nullptr;
+    auto opened = backend_.open(devicePath_);
+    return opened ? std::move(*opened) : nullptr;
+}
+
+bool DeviceLink::openCommandChannel() {
+    std::lock_guard lock(commandMutex_);
+    if (!commandChannel_) commandChannel_ = openChannel(kCommandChannelTag);
+    commandOpen_.store(commandChannel_ != nullptr);
+    return commandOpen_.load();
+}
+
+bool DeviceLink::openEventChannel() {
+    if (!eventChannel_) eventChannel_ = openChannel(kEventChannelTag);
+    return eventChannel_ != nullptr;
+}
+
+void DeviceLink::close() {
+    stopEventListener();
+    eventChannel_.reset();
+    std::lock_guard lock(commandMutex_);
+    commandChannel_.reset();
+    commandOpen_.store(false);
+}
+
+bool DeviceLink::startEventListener() {
+    if (!eventChannel_) return false;
+    return listener_.start(*eventChannel_);
+}
+
+void DeviceLink::stopEventListener() {
+    listener_.stop();
+}
+
+template <typename Sequence>
+auto DeviceLink::withCommandChannel(Sequence&& sequence)
+    -> decltype(sequence(std::declval<CommandChannel&>())) {
+    std::lock_guard lock(commandMutex_);
+    if (!commandChannel_) return notConnected();
+    CommandChannel channel(*commandChannel_, pacer_, timeouts_.dataRead);
+    return sequence(channel);
+}
+
+bool DeviceLink::startReadAllThread() {
+    if (readAllThread_.joinable() || !commandChannelOpen()) return false;
+    readAllThread_ = std::thread([this] {
+        auto status = readAtStartUp();
+        {
+            std::lock_guard lock(startUpMutex_);
+            startUpStatus_ = std::move(status);
+        }
+        sink_.post({WM_SETTINGS_LOADED, 0, 0});
+    });
+    return true;
+}
+
+void DeviceLink::waitForReadAllThread() {
+    if (readAllThread_.joinable() && readAllThread_.get_id() != std::this_thread::get_id())
+        readAllThread_.join();
+}
+
+Status DeviceLink::startUpReadStatus() const {
+    std::lock_guard lock(startUpMutex_);
+    return startUpStatus_;
+}
+
+Status DeviceLink::readAtStartUp() {
+    return withCommandChannel([this](CommandChannel& channel) -> Status {
+        if (auto status = sendModeOne(channel); !status) return status;
+        auto info = tarnholt::readDeviceInfo(channel);
+        if (!info) return info.status();
+        SettingsImage read;
+        if (auto status = readDeviceRegions(channel, read, true); !status) return status;
+        auto writers = settings_.lockWriters();
+        settings_.applyDeviceRegions(read);
+        settings_.deviceVersion = firmwareVersionOf(*info);
+        settings_.commitImage();
+        return Status::success();
+    });
+}
+
+Status DeviceLink::readAllSettings() {
+    return withCommandChannel([this](CommandChannel& channel) -> Status {
+        if (auto status = sendModeOne(channel); !status) return status;
+        pacer_.sleep(10ms);
+        SettingsImage read;
+        if (auto status = readDeviceRegions(channel, read, false); !status) return status;
+        auto writers = settings_.lockWriters();
+        settings_.applyDeviceRegions(read);
+        return Status::success();
+    });
+}
+
+Status DeviceLink::readDeviceInfo() {
+    return withCommandChannel([this](CommandChannel& channel) -> Status {
+        auto info = tarnholt::readDeviceInfo(channel);
+        if (!info) return info.status();
+        auto writers = settings_.lockWriters();
+        settings_.deviceVersion = firmwareVersionOf(*info);
+        return Status::success();
+    });
+}
+
+Status DeviceLink::factoryReset() {
+    return withCommandChannel([](CommandChannel& channel) { return tarnholt::factoryReset(channel); });
+}
+
+SyncResult DeviceLink::syncToDevice() {
+    std::lock_guard lock(commandMutex_);
+    if (!commandChannel_) {
+        auto writers = settings_.lockWriters();
+        applyWinLock(settings_.image);
+        const auto changed = compareRegions(settings_.image, settings_.shadowImage);
+        SyncResult result;
+        if (!changed.any()) return result;
+        result.outcome = SyncResult::Outcome::Stopped;
+        result.unconfirmed = changedRegionNames(changed);
+        result.error = notConnected().error();
+        return result;
+    }
+    CommandChannel channel(*commandChannel_, pacer_, timeouts_.dataRead);
+    return synchronise(channel);
+}
+
+SyncResult DeviceLink::synchronise(CommandChannel& channel) {
+    auto writers = settings_.lockWriters();
+    SettingsImage& image = settings_.image;
+    applyWinLock(image);
+    const ChangedRegions changed = compareRegions(image, settings_.shadowImage);
+    SyncResult result;
+    if (!changed.any()) return result;
+
+    struct Region {
+        std::string name;
+        bool changed;
+        std::function<Status()> write;
+    };
+    std::vector<Region> regions = {
+        {"game mode", changed.gameMode, [&] { return writeGameMode(channel, image); }},
+        {"report rate", changed.reportRate, [&] { return writeReportRate(channel, image); }},
+        {"key response", changed.keyResponse, [&] { return writeKeyResponse(channel, image); }},
+        {"key table", changed.keyTable, [&] { return writeKeyTable(channel, image); }},
+        {"enable bits", changed.keyEnableBits, [&] { return writeEnableBits(channel, image); }},
+    };
+    for (std::size_t slot = 0; slot < image_layout::kMacroSlotCount; ++slot) {
+        regions.push_back({macroSlotName(slot), changed.macroSlots[slot], [&, slot] {
+                               MacroSlotBytes copy{};
+                               std::ranges::copy(image.macroSlot(slot), copy.begin());
+                               return writeMacroSlot(channel, slot, copy);
+                           }});
+    }
+    result.unconfirmed = changedRegionNames(changed);  // what the keyboard has still to confirm
+
+    const auto stop = [&](std::string error) {
+        result.outcome = SyncResult::Outcome::Stopped;
+        result.error = std::move(error);
+        return result;
+    };
+    const auto confirm = [&](const std::string& name) {
+        result.confirmed.push_back(name);
+        result.unconfirmed.erase(result.unconfirmed.begin());
+    };
+
+    ack_.clear();
+    if (auto sent = writeLighting(channel, image, LightingMode::Begin); !sent) return stop(sent.error());
+    pacer_.sleep(10ms);
+    if (!ack_.waitFor(timeouts_.acknowledgement))
+        return stop("the keyboard did not acknowledge the start of the save");
+
+    for (const auto& region : regions) {
+        ack_.clear();
+        if (!region.changed) continue;
+        if (auto sent = region.write(); !sent) return stop(sent.error());
+        if (!ack_.waitFor(timeouts_.acknowledgement))
+            return stop("the keyboard did not acknowledge the " + region.name);
+        confirm(region.name);
+    }
+
+    ack_.clear();
+    if (auto sent = writeLighting(channel, image, LightingMode::End); !sent) return stop(sent.error());
+    if (changed.lighting) confirm("lighting");
+    settings_.commitImage();
+    result.outcome = SyncResult::Outcome::Written;
+    return result;
+}
+
+}  // namespace tarnholt

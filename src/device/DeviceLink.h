@@ -1,0 +1,133 @@
+#pragma once
+// The link to the keyboard: owns the command and event channels, the event listener with its
+// acknowledgement and stop flags, and the read-all thread, and runs the read-out and the
+// synchronisation on the shared Settings. The window (or the command-line tool) drives it:
+//
+//   start-up      openCommandChannel(); startReadAllThread();   (posts 0x77B when done)
+//                 openEventChannel();   startEventListener();
+//   arrival       openCommandChannel(); readAllSettings(); readDeviceInfo();
+//                 openEventChannel();   startEventListener();   then refresh (0x77B)
+//   removal,
+//   shutdown      close();              (stops the listener, then closes both channels)
+//   save          syncToDevice();       commits the image itself when everything was confirmed
+//   factory reset factoryReset(); readAllSettings(); ...
+//
+// Key events reach the MessageSink as message 0x778 (wParam = key code); the read-all thread
+// ends with message 0x77B (0, 0). The sink's post never blocks, so no device thread waits on the
+// window. Command sequences are serialised: a save waits for a read-out still running.
+//
+// Every acknowledgement wait is bounded (`DeviceLinkTimeouts::acknowledgement`). A keyboard that
+// stops answering ends a save early, without commit, and the result names the regions the
+// keyboard did not confirm; as the image still differs from its shadow there, the next save sends
+// them again.
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/Result.h"
+#include "common/UserMessages.h"
+#include "device/AckSignal.h"
+#include "device/CommandChannel.h"
+#include "device/EventListener.h"
+#include "device/HidBackend.h"
+#include "device/Pacer.h"
+#include "settings/Settings.h"
+
+namespace tarnholt {
+
+struct DeviceLinkTimeouts {
+    // A keyboard acknowledges a write within milliseconds; a full key table within tens of them.
+    std::chrono::milliseconds acknowledgement{1000};
+    std::chrono::milliseconds dataRead{kDefaultDataReadTimeout};
+};
+
+struct SyncResult {
+    enum class Outcome {
+        NothingChanged,  // nothing sent, nothing committed
+        Written,         // every changed region confirmed, the image committed
+        Stopped,         // the keyboard stopped answering: not committed
+    };
+    Outcome outcome = Outcome::NothingChanged;
+    std::vector<std::string> confirmed;    // regions the keyboard acknowledged, in the order sent
+    std::vector<std::string> unconfirmed;  // changed regions it did not confirm (sent or not)
+    std::string error;                     // why it stopped
+
+    bool ok() const { return outcome != Outcome::Stopped; }
+};
+
+class DeviceLink {
+  public:
+    DeviceLink(HidBackend& backend, Pacer& pacer, Settings& settings, MessageSink& sink,
+               DeviceLinkTimeouts timeouts = {});
+    ~DeviceLink();  // waits for the read-all thread, stops the listener, closes the channels
+    DeviceLink(const DeviceLink&) = delete;
+    DeviceLink& operator=(const DeviceLink&) = delete;
+
+    // Finds the interface by its path and opens it. A failed search opens nothing (the previous
+    // path, which may name the other channel, is not reused). True when the channel is open.
+    bool openCommandChannel();
+    bool openEventChannel();
+    bool commandChannelOpen() const { return commandOpen_.load(); }
+    bool eventChannelOpen() const { return eventChannel_ != nullptr; }
+    // The path of the last interface a search found (empty at start).
+    const std::string& devicePath() const { return devicePath_; }
+    // Stops the listener, then closes both channels.
+    void close();
+
+    // The listener runs while the event channel is open; start() does nothing when one runs.
+    bool startEventListener();
+    void stopEventListener();
+    bool eventListenerRunning() const { return listener_.running(); }
+
+    // The start-up read-out on its own thread, at most once per link: readAtStartUp(), then
+    // message 0x77B whatever the outcome (startUpReadStatus() tells it).
+    bool startReadAllThread();
+    void waitForReadAllThread();
+    Status startUpReadStatus() const;
+
+    // The start-up read-out on the calling thread: mode one, device info, every device-held
+    // region; the keyboard's values replace the image's (they win over the state file's) and the
+    // image is committed. On failure the image is left as it was.
+    Status readAtStartUp();
+    // The read-out after an arrival or a factory reset: the keyboard's values replace the
+    // device-held regions of the image (not committed). On failure the image is left as it was.
+    Status readAllSettings();
+    // Stores the firmware version into Settings::deviceVersion.
+    Status readDeviceInfo();
+    Status factoryReset();
+    // Writes the regions that differ from the shadow, each acknowledged, then commits the image.
+    SyncResult syncToDevice();
+
+    AckSignal& acknowledgement() { return ack_; }
+
+  private:
+    template <typename Sequence>
+    auto withCommandChannel(Sequence&& sequence) -> decltype(sequence(std::declval<CommandChannel&>()));
+    std::unique_ptr<HidHandle> openChannel(std::string_view tag);
+    SyncResult synchronise(CommandChannel& channel);
+
+    HidBackend& backend_;
+    Pacer& pacer_;
+    Settings& settings_;
+    MessageSink& sink_;
+    DeviceLinkTimeouts timeouts_;
+
+    std::string devicePath_;
+    mutable std::mutex commandMutex_;  // one command sequence at a time
+    std::unique_ptr<HidHandle> commandChannel_;
+    std::atomic<bool> commandOpen_{false};
+    std::unique_ptr<HidHandle> eventChannel_;
+    AckSignal ack_;
+    EventListener listener_;
+
+    std::thread readAllThread_;
+    mutable std::mutex startUpMutex_;
+    Status startUpStatus_ = Status::failure("the keyboard has not been read yet");
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,57 @@
+#include "device/EventListener.h"
+
+#include <algorithm>
+
+#include "device/CommandReport.h"
+
+namespace tarnholt {
+
+std::optional<ChannelEvent> decodeEventReport(std::span<const std::uint8_t> report) {
+    if (report.size() < 2 || report[0] != kEventReportId) return std::nullopt;
+    if (report[1] == kAckEventType) return ChannelEvent{ChannelEvent::Kind::Acknowledgement};
+    return ChannelEvent{ChannelEvent::Kind::Key, report.size() > 2 ? report[2] : std::uint8_t{0}};
+}
+
+bool EventListener::start(HidHandle& eventChannel) {
+    if (eventThread_.joinable()) {
+        if (running_.load()) return false;
+        eventThread_.join();  // ended on its own; reap it before starting anew
+    }
+    stopFlag.store(false);
+    running_.store(true);
+    eventThread_ = std::thread([this, &eventChannel] { run(eventChannel); });
+    return true;
+}
+
+void EventListener::stop() {
+    {
+        std::lock_guard lock(stopMutex_);
+        stopFlag.store(true);
+    }
+    stopRequested_.notify_all();
+    if (eventThread_.joinable()) eventThread_.join();
+}
+
+void EventListener::run(HidHandle& eventChannel) {
+    while (!stopFlag.load()) {
+        EventReport report{kEventReportId, 0, 0, 0};
+        const auto result = eventChannel.read(report, kEventReadSlice);
+        if (result.status == HidIoStatus::Timeout) continue;
+        if (!result.ok()) {
+            // A closed or vanished channel fails at once; wait out the slice rather than spin.
+            std::unique_lock lock(stopMutex_);
+            stopRequested_.wait_for(lock, kEventReadSlice, [this] { return stopFlag.load(); });
+            continue;
+        }
+        const auto event = decodeEventReport(std::span(report).first(std::min(result.bytes, report.size())));
+        if (!event) continue;
+        if (event->kind == ChannelEvent::Kind::Acknowledgement) {
+            ack_.raise();
+        } else {
+            sink_.post({WM_DEVICE_EVENT, event->keyCode, 0});
+        }
+    }
+    running_.store(false);
+}
+
+}  // namespace tarnholt

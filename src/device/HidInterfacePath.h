@@ -1,0 +1,42 @@
+#pragma once
+// Device paths for HID interfaces whose native path does not tell the interfaces apart by name
+// (a Linux hidraw node is "/dev/hidrawN"). The keyboard's channels are found by a substring of
+// the path ("mi_03" for the command channel, "ol04" for the event channel), so each interface
+// gets a path that carries the same tokens a Windows device path carries:
+//
+//   hid#vid_VVVV&pid_PPPP[&mi_II][&colCC]#<native path>
+//
+//   VVVV, PPPP  vendor and product id, four lower-case hex digits;
+//   mi_II       the USB interface number, two lower-case hex digits; left out when the
+//               interface has no number (not a USB device);
+//   colCC       the 1-based position of the top-level collection among the collections of the
+//               same native path, in enumeration order, two decimal digits; left out when the
+//               native path has a single collection (Windows names such an interface the same way);
+//   <native path>  unchanged, after the second '#', so opening maps the path back exactly and two
+//               identical keyboards keep distinct paths.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "device/HidBackend.h"
+
+namespace tarnholt {
+
+// One top-level collection of one interface, as the native enumeration reports it.
+struct NativeHidInterface {
+    std::string path;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    int interfaceNumber = -1;  // -1: none
+    std::uint16_t usagePage = 0;
+    std::uint16_t usage = 0;
+};
+
+// The interfaces in enumeration order, each with its built path.
+std::vector<HidDeviceInfo> buildInterfacePaths(const std::vector<NativeHidInterface>& interfaces);
+
+// The native path inside a built path; any other path is returned as it is.
+std::string nativePathOf(const std::string& path);
+
+}  // namespace tarnholt

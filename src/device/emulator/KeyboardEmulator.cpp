@@ -1,0 +1,530 @@
+#include "device/emulator/KeyboardEmulator.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <system_error>
+
+#include "device/CommandReport.h"
+#include "device/emulator/EmulatorStateFile.h"
+#include "settings/KeyLayout.h"
+
+namespace tarnholt {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+enum class Interface { Command, Event, Typing, Foreign };
+
+constexpr std::uint8_t kHostActionKind = 0x0A;
+
+enum class WritePhase { None, KeyTable, EnableBits, MacroSlot };
+
+bool onKeyboard(Interface interface) {
+    return interface != Interface::Foreign;
+}
+
+}  // namespace
+
+struct KeyboardEmulator::State {
+    mutable std::mutex mutex;
+    std::condition_variable changed;  // a report was queued, or the keyboard went away
+
+    RealPacer realPacer;
+    Pacer* pacer = nullptr;
+    std::filesystem::path stateFile;
+    Status fileStatus;
+
+    KeyboardMemory memory;
+    bool present = true;
+    unsigned generation = 0;  // raised by every removal: handles of an older generation are dead
+    int openEventHandles = 0;
+
+    CommandReport reply{};
+    std::deque<DataReport> inputReports;
+    WritePhase writePhase = WritePhase::None;
+    std::uint8_t writeSlot = 0;
+    std::size_t writeReportsExpected = 0;
+    std::size_t writeReportsReceived = 0;
+    std::vector<std::uint8_t> staged;
+
+    std::deque<EventReport> events;
+    std::multimap<SteadyClock::time_point, EventReport> lateEvents;
+
+    unsigned acksToDrop = 0;
+    unsigned acksToDelay = 0;
+    std::chrono::milliseconds ackDelay{0};
+    std::optional<std::size_t> dataReportsDelivered;
+
+    std::size_t badChecksums = 0;
+    std::size_t rejected = 0;
+    std::vector<ReportLogEntry> log;
+    std::function<void(const ReportLogEntry&)> observer;
+
+    // Everything below runs with the mutex held.
+
+    bool alive(Interface interface, unsigned handleGeneration) const {
+        return !onKeyboard(interface) || (present && handleGeneration == generation);
+    }
+
+    void record(ReportChannel channel, ReportDirection direction, std::span<const std::uint8_t> bytes) {
+        log.push_back({pacer->now(), channel, direction, {bytes.begin(), bytes.end()}});
+        if (observer) observer(log.back());
+    }
+
+    void save() {
+        if (!stateFile.empty()) fileStatus = saveEmulatorState(stateFile, memory);
+    }
+
+    void pushEvent(const EventReport& event) {
+        if (openEventHandles == 0) return;
+        if (events.size() == kEventQueueLimit) events.pop_front();
+        events.push_back(event);
+        changed.notify_all();
+    }
+
+    void promoteLateEvents() {
+        const auto now = SteadyClock::now();
+        while (!lateEvents.empty() && lateEvents.begin()->first <= now) {
+            pushEvent(lateEvents.begin()->second);
+            lateEvents.erase(lateEvents.begin());
+        }
+    }
+
+    void acknowledge() {
+        const EventReport ack = {kEventReportId, kAckEventType, 0, 0};
+        if (acksToDrop > 0) {
+            if (acksToDrop != kUntilCleared) --acksToDrop;
+            return;
+        }
+        if (acksToDelay > 0) {
+            if (acksToDelay != kUntilCleared) --acksToDelay;
+            if (openEventHandles > 0) lateEvents.emplace(SteadyClock::now() + ackDelay, ack);
+            changed.notify_all();
+            return;
+        }
+        pushEvent(ack);
+    }
+
+    void endDataPhases() {
+        inputReports.clear();
+        writePhase = WritePhase::None;
+        staged.clear();
+    }
+
+    void queueInput(std::span<const std::uint8_t> data) {
+        for (std::size_t offset = 0; offset < data.size(); offset += kDataReportPayload) {
+            DataReport report{};
+            const std::size_t n = std::min(kDataReportPayload, data.size() - offset);
+            std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(offset), n, report.begin() + 1);
+            if (dataReportsDelivered && inputReports.size() >= *dataReportsDelivered) break;
+            inputReports.push_back(report);
+        }
+        changed.notify_all();
+    }
+
+    void startWritePhase(WritePhase phase, std::size_t reports, std::size_t bytes) {
+        writePhase = phase;
+        writeReportsExpected = reports;
+        writeReportsReceived = 0;
+        staged.assign(bytes, 0);
+    }
+
+    void reject() {
+        ++rejected;
+        reply = {};
+    }
+
+    void command(const CommandReport& report) {
+        endDataPhases();
+        reply = report;
+        const std::uint8_t code = report[1];
+        const std::uint8_t slot = report[3];
+        const std::uint8_t length = report[4];
+        switch (code) {
+            case command::kReadDeviceInfo:
+                reply = makeCommandReport(code, {{2, memory.firmware.major}, {3, memory.firmware.minor}});
+                return;
+            case command::kReadReportRate:
+                reply = makeCommandReport(code, {{2, memory.reportRate}});
+                return;
+            case command::kReadKeyResponse:
+                reply = makeCommandReport(code, {{2, memory.keyResponse}});
+                return;
+            case command::kReadGameMode:
+                reply = makeCommandReport(code, {{2, memory.gameMode}});
+                return;
+            case command::kReadLighting: {
+                const auto& l = memory.lighting;
+                reply = makeCommandReport(code, {{3, l[0]}, {4, l[1]}, {5, l[2]}, {6, l[3]}, {7, l[4]}});
+                return;
+            }
+            case command::kWriteReportRate:
+                memory.reportRate = report[2];
+                break;
+            case command::kWriteKeyResponse:
+                memory.keyResponse = report[2];
+                break;
+            case command::kWriteGameMode:
+                memory.gameMode = report[2];
+                break;
+            case command::kWriteLighting:
+                if (report[2] == 2) {
+                    std::copy_n(report.begin() + 3, memory.lighting.size(), memory.lighting.begin());
+                } else if (report[2] != 1) {
+                    return reject();
+                }
+                break;
+            case command::kFactoryReset:
+                if (report[2] != 0xFF) return reject();
+                memory = factoryMemory(memory.firmware);
+                break;
+            case command::kReadKeyTable:
+                queueInput(memory.keyTable);
+                return;
+            case command::kReadEnableBits:
+                if (length != command::kEnableBitsBytes) return reject();
+                queueInput(memory.enableBits);
+                return;
+            case command::kReadMacroSlot:
+                if (slot >= image_layout::kMacroSlotCount) return reject();
+                queueInput(memory.macroSlot(slot));
+                return;
+            case command::kWriteKeyTable:
+                if (length != command::kKeyTableReports) return reject();
+                startWritePhase(WritePhase::KeyTable, command::kKeyTableReports, memory.keyTable.size());
+                return;
+            case command::kWriteEnableBits:
+                if (length != command::kEnableBitsBytes) return reject();
+                startWritePhase(WritePhase::EnableBits, 1, memory.enableBits.size());
+                return;
+            case command::kWriteMacroSlot:
+                if (slot >= image_layout::kMacroSlotCount || length != command::kMacroSlotReports)
+                    return reject();
+                writeSlot = slot;
+                startWritePhase(WritePhase::MacroSlot, command::kMacroSlotReports,
+                                image_layout::kMacroSlotSize);
+                return;
+            default:
+                return reject();
+        }
+        // A single write command: done.
+        save();
+        acknowledge();
+    }
+
+    void data(std::span<const std::uint8_t> report) {
+        if (writePhase == WritePhase::None) {
+            ++rejected;
+            return;
+        }
+        const std::size_t offset = kDataReportPayload * writeReportsReceived;
+        const std::size_t n = std::min(kDataReportPayload, staged.size() - offset);
+        std::copy_n(report.begin() + 1, n, staged.begin() + static_cast<std::ptrdiff_t>(offset));
+        if (++writeReportsReceived < writeReportsExpected) return;
+        switch (writePhase) {
+            case WritePhase::KeyTable:
+                std::copy(staged.begin(), staged.end(), memory.keyTable.begin());
+                break;
+            case WritePhase::EnableBits:
+                std::copy(staged.begin(), staged.end(), memory.enableBits.begin());
+                break;
+            case WritePhase::MacroSlot:
+                std::copy(staged.begin(), staged.end(), memory.macroSlot(writeSlot).begin());
+                break;
+            case WritePhase::None:
+                break;
+        }
+        endDataPhases();
+        save();
+        acknowledge();
+    }
+};
+
+namespace {
+
+HidIoResult removedFailure() {
+    return HidIoResult::failure("the keyboard was removed");
+}
+
+class EmulatorHandle : public HidHandle {
+  public:
+    EmulatorHandle(std::shared_ptr<KeyboardEmulator::State> state, Interface interface, unsigned generation)
+        : state_(std::move(state)), interface_(interface), generation_(generation) {}
+
+    ~EmulatorHandle() override {
+        if (interface_ != Interface::Event) return;
+        std::lock_guard lock(state_->mutex);
+        if (!state_->alive(interface_, generation_)) return;  // removal already forgot this handle
+        if (--state_->openEventHandles == 0) {
+            state_->events.clear();
+            state_->lateEvents.clear();
+        }
+    }
+
+    HidIoResult setFeature(std::span<const std::uint8_t> report) override {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->alive(interface_, generation_)) return removedFailure();
+        if (interface_ != Interface::Command) return unsupported("feature reports");
+        if (report.size() != kCommandReportSize) return HidIoResult::failure("a command report has 9 bytes");
+        state_->record(ReportChannel::Command, ReportDirection::Set, report);
+        if (report[0] != 0) return unknownReportId(report[0]);
+        const auto command = std::span<const std::uint8_t, kCommandReportSize>(report);
+        if (!hasValidChecksum(command)) {
+            ++state_->badChecksums;
+            return HidIoResult::success(report.size());
+        }
+        CommandReport copy;
+        std::copy(command.begin(), command.end(), copy.begin());
+        state_->command(copy);
+        return HidIoResult::success(report.size());
+    }
+
+    HidIoResult getFeature(std::span<std::uint8_t> report) override {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->alive(interface_, generation_)) return removedFailure();
+        if (interface_ != Interface::Command) return unsupported("feature reports");
+        if (report.size() < kCommandReportSize) return HidIoResult::failure("a command reply has 9 bytes");
+        if (report[0] != 0) return unknownReportId(report[0]);
+        std::copy(state_->reply.begin(), state_->reply.end(), report.begin());
+        state_->record(ReportChannel::Command, ReportDirection::Get, state_->reply);
+        return HidIoResult::success(kCommandReportSize);
+    }
+
+    HidIoResult write(std::span<const std::uint8_t> report) override {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->alive(interface_, generation_)) return removedFailure();
+        if (interface_ != Interface::Command) return unsupported("output reports");
+        if (report.size() != kDataReportSize) return HidIoResult::failure("a data report has 65 bytes");
+        state_->record(ReportChannel::Command, ReportDirection::Write, report);
+        if (report[0] != 0) return unknownReportId(report[0]);
+        state_->data(report);
+        return HidIoResult::success(report.size());
+    }
+
+    HidIoResult read(std::span<std::uint8_t> report, std::chrono::milliseconds timeout) override {
+        const auto deadline = SteadyClock::now() + timeout;
+        std::unique_lock lock(state_->mutex);
+        State& s = *state_;
+        const std::size_t size = interface_ == Interface::Event ? kEventReportSize : kDataReportSize;
+        if (report.size() < size) {
+            return HidIoResult::failure("the buffer holds " + std::to_string(report.size()) +
+                                        " bytes, the report " + std::to_string(size));
+        }
+        for (;;) {
+            if (!s.alive(interface_, generation_)) return removedFailure();
+            auto wake = deadline;
+            if (interface_ == Interface::Event) {
+                s.promoteLateEvents();
+                if (!s.events.empty()) {
+                    const EventReport event = s.events.front();
+                    s.events.pop_front();
+                    return deliver(report, event, ReportChannel::Event);
+                }
+                if (!s.lateEvents.empty()) wake = std::min(wake, s.lateEvents.begin()->first);
+            } else if (interface_ == Interface::Command && !s.inputReports.empty()) {
+                const DataReport input = s.inputReports.front();
+                s.inputReports.pop_front();
+                return deliver(report, input, ReportChannel::Command);
+            }
+            if (SteadyClock::now() >= deadline) return HidIoResult::timeout();
+            s.changed.wait_until(lock, wake);
+        }
+    }
+
+  private:
+    using State = KeyboardEmulator::State;
+
+    HidIoResult deliver(std::span<std::uint8_t> buffer, std::span<const std::uint8_t> report,
+                        ReportChannel channel) {
+        std::copy(report.begin(), report.end(), buffer.begin());
+        state_->record(channel, ReportDirection::Read, report);
+        return HidIoResult::success(report.size());
+    }
+
+    static HidIoResult unsupported(const char* what) {
+        return HidIoResult::failure(std::string("this interface takes no ") + what);
+    }
+    HidIoResult unknownReportId(std::uint8_t id) {
+        ++state_->rejected;
+        return HidIoResult::failure("unknown report id " + std::to_string(id));
+    }
+
+    std::shared_ptr<State> state_;
+    Interface interface_;
+    unsigned generation_;
+};
+
+struct InterfaceInfo {
+    const char* path;
+    std::uint16_t vendorId;
+    std::uint16_t productId;
+    Interface interface;
+};
+
+constexpr InterfaceInfo kInterfaces[] = {
+    {KeyboardEmulator::kForeignPath, KeyboardEmulator::kForeignVendorId, KeyboardEmulator::kForeignProductId,
+     Interface::Foreign},
+    {KeyboardEmulator::kTypingPath, KeyboardEmulator::kVendorId, KeyboardEmulator::kProductId,
+     Interface::Typing},
+    {KeyboardEmulator::kEventPath, KeyboardEmulator::kVendorId, KeyboardEmulator::kProductId,
+     Interface::Event},
+    {KeyboardEmulator::kCommandPath, KeyboardEmulator::kVendorId, KeyboardEmulator::kProductId,
+     Interface::Command},
+};
+
+}  // namespace
+
+KeyboardEmulator::KeyboardEmulator(EmulatorOptions options) : state_(std::make_shared<State>()) {
+    State& s = *state_;
+    s.pacer = options.pacer ? options.pacer : &s.realPacer;
+    s.stateFile = std::move(options.stateFile);
+    s.memory = factoryMemory(options.firmware);
+    if (s.stateFile.empty()) return;
+    std::error_code error;
+    if (!std::filesystem::exists(s.stateFile, error)) return;
+    auto loaded = loadEmulatorState(s.stateFile);
+    if (loaded) {
+        s.memory = *loaded;
+        return;
+    }
+    // Keep the unusable file for inspection; the next change writes a fresh one.
+    std::filesystem::path aside = s.stateFile;
+    aside += ".corrupt";
+    std::filesystem::rename(s.stateFile, aside, error);
+    s.fileStatus = Status::failure(loaded.error() + "; factory defaults used" +
+                                   (error ? ", and the file could not be moved aside: " + error.message()
+                                          : ", the file was moved to " + aside.string()));
+}
+
+KeyboardEmulator::~KeyboardEmulator() = default;
+
+std::vector<HidDeviceInfo> KeyboardEmulator::enumerate() {
+    std::lock_guard lock(state_->mutex);
+    std::vector<HidDeviceInfo> result;
+    for (const auto& info : kInterfaces) {
+        if (onKeyboard(info.interface) && !state_->present) continue;
+        result.push_back({info.path, info.vendorId, info.productId});
+    }
+    return result;
+}
+
+Result<std::unique_ptr<HidHandle>> KeyboardEmulator::open(const std::string& path) {
+    std::lock_guard lock(state_->mutex);
+    const auto it = std::find_if(std::begin(kInterfaces), std::end(kInterfaces),
+                                 [&](const InterfaceInfo& info) { return path == info.path; });
+    if (it == std::end(kInterfaces) || (onKeyboard(it->interface) && !state_->present)) {
+        return Result<std::unique_ptr<HidHandle>>::failure("no HID interface at " + path);
+    }
+    if (it->interface == Interface::Event) ++state_->openEventHandles;
+    return std::unique_ptr<HidHandle>(
+        std::make_unique<EmulatorHandle>(state_, it->interface, state_->generation));
+}
+
+KeyboardMemory KeyboardEmulator::memory() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->memory;
+}
+
+void KeyboardEmulator::setMemory(const KeyboardMemory& memory) {
+    std::lock_guard lock(state_->mutex);
+    state_->memory = memory;
+    state_->save();
+}
+
+Status KeyboardEmulator::stateFileStatus() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->fileStatus;
+}
+
+bool KeyboardEmulator::pressKey(std::uint8_t code) {
+    std::lock_guard lock(state_->mutex);
+    State& s = *state_;
+    if (!s.present) return false;
+    const auto key = std::find(recordKeyCodes.begin(), recordKeyCodes.end(), code);
+    if (key == recordKeyCodes.end()) return false;
+    const std::size_t slot = keySlot(static_cast<std::size_t>(key - recordKeyCodes.begin()));
+    const auto entry = s.memory.keyEntry(slot);
+    if (entry[0] != kHostActionKind || !s.memory.keyEnabled(slot)) return false;
+    if (s.openEventHandles == 0) return false;
+    s.pushEvent({kEventReportId, kKeyEventType, entry[2], 0});
+    return true;
+}
+
+void KeyboardEmulator::dropAcks(unsigned count) {
+    std::lock_guard lock(state_->mutex);
+    state_->acksToDrop = count;
+}
+
+void KeyboardEmulator::delayAcks(std::chrono::milliseconds delay, unsigned count) {
+    std::lock_guard lock(state_->mutex);
+    state_->ackDelay = delay;
+    state_->acksToDelay = count;
+}
+
+void KeyboardEmulator::withholdDataReports(std::size_t deliverFirst) {
+    std::lock_guard lock(state_->mutex);
+    state_->dataReportsDelivered = deliverFirst;
+}
+
+void KeyboardEmulator::clearFaults() {
+    std::lock_guard lock(state_->mutex);
+    state_->acksToDrop = 0;
+    state_->acksToDelay = 0;
+    state_->dataReportsDelivered.reset();
+}
+
+void KeyboardEmulator::remove() {
+    std::lock_guard lock(state_->mutex);
+    State& s = *state_;
+    if (!s.present) return;
+    s.present = false;
+    ++s.generation;
+    s.openEventHandles = 0;
+    s.endDataPhases();
+    s.reply = {};
+    s.events.clear();
+    s.lateEvents.clear();
+    s.changed.notify_all();
+}
+
+void KeyboardEmulator::reinsert() {
+    std::lock_guard lock(state_->mutex);
+    state_->present = true;
+}
+
+bool KeyboardEmulator::present() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->present;
+}
+
+std::vector<ReportLogEntry> KeyboardEmulator::log() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->log;
+}
+
+void KeyboardEmulator::clearLog() {
+    std::lock_guard lock(state_->mutex);
+    state_->log.clear();
+}
+
+void KeyboardEmulator::setReportObserver(std::function<void(const ReportLogEntry&)> observer) {
+    std::lock_guard lock(state_->mutex);
+    state_->observer = std::move(observer);
+}
+
+std::size_t KeyboardEmulator::badChecksumCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->badChecksums;
+}
+
+std::size_t KeyboardEmulator::rejectedReportCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->rejected;
+}
+
+}  // namespace tarnholt

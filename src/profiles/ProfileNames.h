@@ -1,0 +1,35 @@
+#pragma once
+// Names of profiles and of their files: what the list shows, the names New and Copy make, and
+// which names may address a file at all.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tarnholt {
+
+inline constexpr std::string_view kProfileExtension = ".bin";
+
+// A file is a profile when its name ends in ".bin".
+bool isProfileFileName(std::string_view fileName);
+// The list's text for a profile file: the name with every ".bin" removed ("a.bin.bin" → "a").
+std::string profileItemText(std::string_view fileName);
+// The file a list item stands for: its text followed by ".bin".
+std::string profileFileName(std::string_view itemText);
+// The file an in-place rename asks for: the text, with ".bin" appended only when the text holds
+// no ".bin" anywhere ("a.bin.x" stays as it is).
+std::string renamedFileName(std::string_view text);
+
+// A name may be used only when it stays a plain file name inside the profile folder: not empty,
+// not "." or "..", without "/", "\" or a zero character.
+bool isSafeProfileName(std::string_view name);
+
+// Whether a name is already in use (listed, or its file exists).
+using NameTaken = std::function<bool(const std::string& name)>;
+
+// The first of Profile_1 … Profile_9, Profile010 … Profile098, Profile99, Profile100 … not taken.
+std::string newProfileName(const NameTaken& taken);
+// "复制 NAME", or the first of "复制 NAME 1", "复制 NAME 2" … not taken.
+std::string copyProfileName(std::string_view itemText, const NameTaken& taken);
+
+}  // namespace tarnholt

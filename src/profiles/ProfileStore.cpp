@@ -1,0 +1,267 @@
+#include "profiles/ProfileStore.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "common/AtomicFile.h"
+#include "common/RenameNoReplace.h"
+#include "profiles/ProfileNames.h"
+#include "profiles/ProfileTexts.h"
+#include "settings/ConfigurationFile.h"
+
+namespace tarnholt {
+
+namespace fs = std::filesystem;
+namespace texts = profile_texts;
+
+namespace {
+
+// A profile that is not there is an error here: reading it would silently change nothing.
+Status readProfileFile(const fs::path& path, SettingsImage& image, KeyFunctionTable& table) {
+    const Result<BlockFileRead> read = readConfigurationFile(path, &image, table);
+    if (!read) return read.status();
+    if (!read->found) return Status::failure("cannot open " + path.string() + ": " + std::strerror(ENOENT));
+    return Status::success();
+}
+
+Status writeEmptyProfileFile(const fs::path& path) {
+    const std::vector<std::uint8_t> zeros(image_layout::kSize, 0);
+    return writeFileAtomically(path, {zeros});
+}
+
+}  // namespace
+
+fs::path profileFolder(const fs::path& programFolder) {
+    return programFolder / kProfileFolderName;
+}
+
+ProfileStore::ProfileStore(fs::path programFolder, Settings& settings, Prompter& prompter)
+    : programFolder_(std::move(programFolder)),
+      folder_(tarnholt::profileFolder(programFolder_)),
+      settings_(settings),
+      prompter_(prompter) {}
+
+void ProfileStore::reload() {
+    items_.clear();
+    paths_.clear();
+    profileCount_ = 0;
+    selection_.reset();
+    // A missing or unreadable folder lists nothing.
+    std::error_code error;
+    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError)) continue;
+        const std::string fileName = it->path().filename().string();
+        if (!isProfileFileName(fileName)) continue;
+        if (++profileCount_ > kMaxListedProfiles) break;
+        items_.push_back(profileItemText(fileName));
+    }
+    // Paths come from the texts, not the files found: "a.bin.bin" is listed as "a" and addressed
+    // as "a.bin", as the tool always did.
+    for (const auto& item : items_)
+        paths_.push_back(folder_ / profileFileName(item));
+}
+
+void ProfileStore::select(std::optional<std::size_t> index) {
+    selection_ = index && *index < items_.size() ? index : std::nullopt;
+}
+
+std::optional<std::size_t> ProfileStore::find(std::string_view itemText) const {
+    const auto it = std::find(items_.begin(), items_.end(), itemText);
+    if (it == items_.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - items_.begin());
+}
+
+ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, std::string error) {
+    std::string message(text);
+    if (!error.empty()) message += error;
+    prompter_.showMessage(message, texts::kCaption, PromptButtons::Ok,
+                          error.empty() ? PromptIcon::None : PromptIcon::Warning);
+    return {outcome, {}, std::move(error)};
+}
+
+FileChooserRequest ProfileStore::chooserRequest() const {
+    return {{}, std::string(texts::kChooserFilter), (programFolder_ / texts::kChooserName).string()};
+}
+
+// New and Copy never pick a name whose file is already there, listed or not, so they cannot
+// overwrite a file the list does not show.
+bool ProfileStore::nameTaken(const std::string& name) const {
+    if (find(name)) return true;
+    std::error_code error;
+    return fs::exists(fs::symlink_status(folder_ / profileFileName(name), error));
+}
+
+// A fresh installation has no profile folder; the first profile makes it.
+Status ProfileStore::makeFolder() const {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    if (error) return Status::failure("cannot create " + folder_.string() + ": " + error.message());
+    return Status::success();
+}
+
+ProfileResult ProfileStore::newProfile() {
+    if (items_.size() >= kMaxListedProfiles) return tell(ProfileOutcome::Refused, texts::kTooMany);
+    std::string name = newProfileName([this](const std::string& n) { return nameTaken(n); });
+    Status written = makeFolder();
+    if (written) written = writeEmptyProfileFile(folder_ / profileFileName(name));
+    reload();
+    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
+    return {ProfileOutcome::Done, std::move(name), {}};
+}
+
+ProfileResult ProfileStore::copyProfile() {
+    if (!selection_) return tell(ProfileOutcome::Refused, texts::kSelectToCopy);
+    if (items_.size() >= kMaxListedProfiles) return {ProfileOutcome::Refused, {}, {}};
+
+    // A missing or short source leaves zeros where it has no bytes.
+    auto image = std::make_unique<SettingsImage>();
+    auto table = std::make_unique<KeyFunctionTable>();
+    const Status read = readProfileFile(paths_[*selection_], *image, *table);
+    if (!read) return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error());
+
+    std::string name =
+        copyProfileName(items_[*selection_], [this](const std::string& n) { return nameTaken(n); });
+    const Status written = writeConfigurationFile(folder_ / profileFileName(name), *image, *table);
+    reload();
+    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
+    return {ProfileOutcome::Done, std::move(name), {}};
+}
+
+ProfileResult ProfileStore::saveProfile() {
+    if (!selection_) return tell(ProfileOutcome::Refused, texts::kSelectToSave);
+    // Cancelling the chooser only skips the export copy; the profile is saved in any case.
+    std::optional<std::string> chosen = prompter_.chooseSaveFile(chooserRequest());
+    std::optional<fs::path> exportPath;
+    if (chosen) {
+        exportPath = fs::path(*chosen);
+        if (!exportPath->has_extension()) *exportPath += kProfileExtension;
+    }
+
+    std::string error;
+    {
+        auto lock = settings_.lockWriters();
+        const Status saved =
+            writeConfigurationFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
+        if (!saved) error = saved.error();
+        if (exportPath) {
+            const Status exported =
+                writeConfigurationFile(*exportPath, settings_.image, settings_.keyFunctionTable);
+            if (!exported) error += (error.empty() ? "" : "\n") + exported.error();
+        }
+    }
+    if (!error.empty()) return tell(ProfileOutcome::Failed, texts::kWriteFailed, std::move(error));
+    return {ProfileOutcome::Done, items_[*selection_], {}};
+}
+
+ProfileResult ProfileStore::loadProfile() {
+    if (!selection_) return tell(ProfileOutcome::Refused, texts::kSelectToOpen);
+    const std::optional<std::string> chosen = prompter_.chooseOpenFile(chooserRequest());
+    if (!chosen) return {ProfileOutcome::Cancelled, {}, {}};
+
+    Status status;
+    bool loaded = false;
+    {
+        auto lock = settings_.lockWriters();
+        status = readProfileFile(*chosen, settings_.image, settings_.keyFunctionTable);
+        loaded = status.ok();
+        if (loaded)
+            status = writeConfigurationFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
+    }
+    if (!loaded) return tell(ProfileOutcome::Failed, texts::kReadFailed, status.error());
+    if (!status) return tell(ProfileOutcome::Failed, texts::kWriteFailed, status.error());
+    return {ProfileOutcome::Done, items_[*selection_], {}};
+}
+
+ProfileResult ProfileStore::deleteProfile() {
+    if (items_.size() == 1) return tell(ProfileOutcome::Refused, texts::kKeepOne);
+    if (!selection_) return tell(ProfileOutcome::Refused, texts::kSelectToDelete);
+    if (prompter_.showMessage(texts::kConfirmDelete, texts::kCaption, PromptButtons::OkCancel) !=
+        PromptAnswer::Ok) {
+        reload();
+        return {ProfileOutcome::Cancelled, {}, {}};
+    }
+    std::string name = items_[*selection_];
+    const fs::path path = paths_[*selection_];
+    // unlink, not a recursive remove: the path must never take a folder with it.
+    const int error = ::unlink(path.c_str()) == 0 ? 0 : errno;
+    reload();
+    if (error != 0)
+        return tell(ProfileOutcome::Failed, texts::kDeleteFailed,
+                    "cannot delete " + path.string() + ": " + std::strerror(error));
+    return {ProfileOutcome::Done, std::move(name), {}};
+}
+
+ProfileResult ProfileStore::renameProfile(std::size_t index, std::string_view text) {
+    if (index >= items_.size()) {
+        reload();
+        return {ProfileOutcome::Refused, {}, {}};
+    }
+    if (!isSafeProfileName(text)) {
+        reload();
+        return tell(ProfileOutcome::Refused, texts::kInvalidName);
+    }
+    const fs::path newPath = folder_ / renamedFileName(text);
+    // The unchanged name, or another listed profile's: the list simply shows the folder again.
+    if (std::find(paths_.begin(), paths_.end(), newPath) != paths_.end()) {
+        reload();
+        return {ProfileOutcome::Refused, {}, {}};
+    }
+    std::error_code existsError;
+    if (fs::exists(fs::symlink_status(newPath, existsError))) {
+        reload();
+        return tell(ProfileOutcome::Refused, texts::kNameExists);
+    }
+    const Status renamed = renameNoReplace(paths_[index], newPath);
+    reload();
+    if (!renamed) {
+        prompter_.showMessage(texts::kRenameFailed, texts::kRenameFailedCaption);
+        return {ProfileOutcome::Failed, {}, renamed.error()};
+    }
+    return {ProfileOutcome::Done, std::string(text), {}};
+}
+
+ProfileResult ProfileStore::saveAs(std::string_view name) {
+    if (!isSafeProfileName(name)) return tell(ProfileOutcome::Refused, texts::kInvalidName);
+    fs::path path;
+    if (const auto index = find(name)) {
+        path = paths_[*index];
+    } else {
+        if (items_.size() >= kMaxListedProfiles) return tell(ProfileOutcome::Refused, texts::kTooMany);
+        path = folder_ / profileFileName(name);
+        std::error_code existsError;
+        if (fs::exists(fs::symlink_status(path, existsError)))
+            return tell(ProfileOutcome::Refused, texts::kNameExists);
+        if (const Status made = makeFolder(); !made)
+            return tell(ProfileOutcome::Failed, texts::kWriteFailed, made.error());
+    }
+    Status written;
+    {
+        auto lock = settings_.lockWriters();
+        written = writeConfigurationFile(path, settings_.image, settings_.keyFunctionTable);
+    }
+    reload();
+    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
+    return {ProfileOutcome::Done, std::string(name), {}};
+}
+
+ProfileResult ProfileStore::loadNamed(std::string_view name) {
+    const auto index = find(name);
+    if (!index) return tell(ProfileOutcome::Refused, texts::kNotFound);
+    Status read;
+    {
+        auto lock = settings_.lockWriters();
+        read = readProfileFile(paths_[*index], settings_.image, settings_.keyFunctionTable);
+    }
+    if (!read) return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error());
+    return {ProfileOutcome::Done, std::string(name), {}};
+}
+
+}  // namespace tarnholt

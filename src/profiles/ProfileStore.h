@@ -1,0 +1,94 @@
+#pragma once
+// The profile manager's logic: the profiles of the folder "Configure" beside the program, each a
+// whole configuration in one file, and the operations on them. The profile dialog shows items()
+// in its list, forwards the list's selection with select(), runs an operation per command and
+// shows the list again afterwards. Message boxes and file choosers go through the Prompter.
+//
+// Every operation that changes the folder reads it anew at the end, which clears the selection;
+// Save and Load keep it. Loading changes only the current configuration in Settings; it reaches
+// the keyboard when the user saves in the main window.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Prompter.h"
+#include "common/Result.h"
+#include "settings/Settings.h"
+
+namespace tarnholt {
+
+inline constexpr std::string_view kProfileFolderName = "Configure";
+// The list shows at most this many profiles; New and Copy refuse to make more.
+inline constexpr std::size_t kMaxListedProfiles = 6;
+
+std::filesystem::path profileFolder(const std::filesystem::path& programFolder);
+
+enum class ProfileOutcome {
+    Done,
+    Refused,    // not run: nothing selected, too many profiles, a bad or taken name, an unchanged name
+    Cancelled,  // the user cancelled a chooser or the confirmation
+    Failed,     // a file could not be read, written, renamed or deleted
+};
+
+struct ProfileResult {
+    ProfileOutcome outcome = ProfileOutcome::Done;
+    std::string name;   // Done: the profile made, copied, renamed, saved or loaded
+    std::string error;  // Failed: the system's reason
+    bool ok() const { return outcome == ProfileOutcome::Done; }
+};
+
+class ProfileStore {
+  public:
+    // The folder need not exist; it is made with the first profile.
+    ProfileStore(std::filesystem::path programFolder, Settings& settings, Prompter& prompter);
+
+    const std::filesystem::path& profileFolder() const { return folder_; }
+
+    // Reads the folder: the first six "*.bin" files in the order the file system gives them, each
+    // listed by its name with every ".bin" removed. Clears the selection. Call it when the dialog
+    // opens; the operations call it themselves.
+    void reload();
+    const std::vector<std::string>& items() const { return items_; }
+    // The file of each item: the folder, the item's text and ".bin".
+    const std::vector<std::filesystem::path>& profilePaths() const { return paths_; }
+    // Profile files the last reading found, counting a seventh that is not listed.
+    std::size_t profileCount() const { return profileCount_; }
+    std::optional<std::size_t> selection() const { return selection_; }
+    void select(std::optional<std::size_t> index);  // an index past the list selects nothing
+    std::optional<std::size_t> find(std::string_view itemText) const;
+
+    // The dialog's commands.
+    ProfileResult newProfile();   // an empty profile under the first free "Profile_N" name
+    ProfileResult copyProfile();  // the selected profile under "复制 NAME"
+    ProfileResult saveProfile();  // the current configuration into the selected profile, and an export copy
+    ProfileResult
+    loadProfile();  // a chosen file into the current configuration, then into the selected profile
+    ProfileResult deleteProfile();  // the selected profile, after the user confirms
+    // An in-place edit changed the text of item `index` to `text`: the file is renamed.
+    ProfileResult renameProfile(std::size_t index, std::string_view text);
+
+    // By name, without choosers, for scripts. saveAs makes the profile when it is not listed.
+    ProfileResult saveAs(std::string_view name);
+    ProfileResult loadNamed(std::string_view name);
+
+  private:
+    ProfileResult tell(ProfileOutcome outcome, std::string_view text, std::string error = {});
+    FileChooserRequest chooserRequest() const;
+    bool nameTaken(const std::string& name) const;
+    Status makeFolder() const;
+
+    std::filesystem::path programFolder_;
+    std::filesystem::path folder_;
+    Settings& settings_;
+    Prompter& prompter_;
+    std::vector<std::string> items_;
+    std::vector<std::filesystem::path> paths_;
+    std::size_t profileCount_ = 0;
+    std::optional<std::size_t> selection_;
+};
+
+}  // namespace tarnholt

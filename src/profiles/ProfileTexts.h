@@ -1,0 +1,30 @@
+#pragma once
+// What the profile manager says to the user. The first group is the tool's established wording;
+// the second reports failures that used to pass in silence.
+
+#include <string_view>
+
+namespace tarnholt::profile_texts {
+
+inline constexpr std::string_view kCaption = "配置管理";
+inline constexpr std::string_view kTooMany = "最多可以存储6个配置\n";
+inline constexpr std::string_view kSelectToCopy = "请选择一个配置文件拷贝\n";
+inline constexpr std::string_view kSelectToSave = "请选择一个配置文件存储\n";
+inline constexpr std::string_view kSelectToOpen = "请选择一个配置文件打开\n";
+inline constexpr std::string_view kKeepOne = "请至少保留一个配置文件\n";
+inline constexpr std::string_view kSelectToDelete = "请选择一个配置文件删除\n";
+inline constexpr std::string_view kConfirmDelete = "删除当前配置文件吗";
+inline constexpr std::string_view kRenameFailed = "Fail";
+inline constexpr std::string_view kRenameFailedCaption = "Tarnholt";  // the application's name
+inline constexpr std::string_view kChooserFilter = "bin Files(*.bin)";
+inline constexpr std::string_view kChooserName = "*.bin";
+
+// Followed by the system's reason on the next line.
+inline constexpr std::string_view kInvalidName = "配置名称无效，不能为空，也不能包含 / 或 \\\n";
+inline constexpr std::string_view kNameExists = "已存在同名的文件\n";
+inline constexpr std::string_view kWriteFailed = "配置文件保存失败\n";
+inline constexpr std::string_view kReadFailed = "配置文件读取失败\n";
+inline constexpr std::string_view kDeleteFailed = "配置文件删除失败\n";
+inline constexpr std::string_view kNotFound = "没有这个配置文件\n";
+
+}  // namespace tarnholt::profile_texts

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ProfileStoreFixture.h"
+#include "profiles/ProfileTexts.h"
+
+namespace tarnholt::testing {
+namespace {
+
+namespace texts = profile_texts;
+
+TEST_F(ProfileStoreTest, NewOnAFreshInstallMakesTheFolderAndAnEmptyProfile) {
+    fs::remove_all(folder);
+    store.reload();
+    EXPECT_TRUE(store.items().empty());
+
+    const ProfileResult made = store.newProfile();
+    EXPECT_TRUE(made.ok());
+    EXPECT_EQ(made.name, "Profile_1");
+    EXPECT_EQ(contents("Profile_1.bin"), Bytes(image_layout::kSize, 0));
+    EXPECT_EQ(store.items(), std::vector<std::string>{"Profile_1"});
+    EXPECT_EQ(store.profilePaths(), std::vector<fs::path>{folder / "Profile_1.bin"});
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(ProfileStoreTest, NewFillsTheFirstGapAndRefusesASeventh) {
+    put("Profile_1.bin", {});
+    put("Profile_3.bin", {});
+    store.reload();
+    EXPECT_EQ(store.newProfile().name, "Profile_2");
+    EXPECT_TRUE(fs::exists(folder / "Profile_2.bin"));
+
+    // A name whose file exists without being listed is passed over, never overwritten.
+    put("Profile_4.bin.bin", {1, 2, 3});
+    store.reload();
+    EXPECT_EQ(store.newProfile().name, "Profile_5");  // "Profile_4.bin.bin" is listed as "Profile_4"
+    EXPECT_EQ(store.newProfile().name, "Profile_6");
+    ASSERT_EQ(store.items().size(), 6u);
+
+    const auto before = snapshot();
+    const ProfileResult refused = store.newProfile();
+    EXPECT_EQ(refused.outcome, ProfileOutcome::Refused);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, texts::kTooMany);
+    EXPECT_EQ(prompter.messages[0].caption, "配置管理");
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ProfileStoreTest, ListsSixProfileFilesAndSkipsEverythingElse) {
+    std::set<std::string> profiles;
+    for (int i = 1; i <= 7; ++i) {
+        put("p" + std::to_string(i) + ".bin", {});
+        profiles.insert("p" + std::to_string(i));
+    }
+    fs::create_directory(folder / "folder.bin");
+    put("notes.txt", {});
+    put("p9.bin.tmp-Ab12Cd", {});  // left behind by an interrupted write
+    store.reload();
+
+    EXPECT_EQ(store.profileCount(), 7u);
+    ASSERT_EQ(store.items().size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_TRUE(profiles.count(store.items()[i])) << store.items()[i];
+        EXPECT_EQ(store.profilePaths()[i], folder / (store.items()[i] + ".bin"));
+    }
+}
+
+TEST_F(ProfileStoreTest, CopyWritesTheWholeProfileUnderAFreeName) {
+    const Bytes full = patternBytes(kConfigurationFileSize, 3);
+    put("Profile_1.bin", full);
+    put("复制 Profile_1.bin", {});
+    put("short.bin", {9, 9});
+    store.reload();
+
+    EXPECT_EQ(store.copyProfile().outcome, ProfileOutcome::Refused);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{std::string(texts::kSelectToCopy)});
+
+    selectItem("Profile_1");
+    const ProfileResult copied = store.copyProfile();
+    EXPECT_TRUE(copied.ok());
+    EXPECT_EQ(copied.name, "复制 Profile_1 1");
+    EXPECT_EQ(contents("复制 Profile_1 1.bin"), full);
+    EXPECT_FALSE(store.selection());
+
+    // A short profile is completed with zeros.
+    selectItem("short");
+    ASSERT_TRUE(store.copyProfile().ok());
+    Bytes expected(kConfigurationFileSize, 0);
+    expected[0] = expected[1] = 9;
+    EXPECT_EQ(contents("复制 short.bin"), expected);
+}
+
+TEST_F(ProfileStoreTest, LoadingAnEmptyProfileZeroesTheImageAndKeepsKeyFunctions) {
+    put("Profile_1.bin", Bytes(image_layout::kSize, 0));
+    put("Profile_2.bin", patternBytes(kConfigurationFileSize, 5));
+    fillSettings(1);
+    const KeyFunctionTable tableBefore = settings->keyFunctionTable;
+    store.reload();
+    selectItem("Profile_2");
+    prompter.openFiles.push_back((folder / "Profile_1.bin").string());
+
+    const ProfileResult loaded = store.loadProfile();
+    EXPECT_TRUE(loaded.ok());
+    EXPECT_EQ(settings->image, SettingsImage{});
+    EXPECT_EQ(settings->keyFunctionTable, tableBefore);
+    EXPECT_EQ(contents("Profile_2.bin"), currentConfiguration());  // the selected profile took the result
+    EXPECT_EQ(contents("Profile_1.bin"), Bytes(image_layout::kSize, 0));
+    ASSERT_EQ(prompter.openRequests.size(), 1u);
+    EXPECT_EQ(prompter.openRequests[0].filter, "bin Files(*.bin)");
+    EXPECT_EQ(prompter.openRequests[0].defaultName, (program / "*.bin").string());
+    EXPECT_TRUE(store.selection());
+}
+
+TEST_F(ProfileStoreTest, LoadThatIsCancelledOrCannotReadChangesNothing) {
+    fs::create_directory(program / "folder.bin");
+    struct Case {
+        std::optional<std::string> chosen;
+        ProfileOutcome outcome;
+        bool message;
+    };
+    for (const Case& c : {Case{std::nullopt, ProfileOutcome::Cancelled, false},
+                          Case{(program / "missing.bin").string(), ProfileOutcome::Failed, true},
+                          Case{(program / "folder.bin").string(), ProfileOutcome::Failed, true}}) {
+        put("Profile_1.bin", patternBytes(kConfigurationFileSize, 2));
+        fillSettings(4);
+        store.reload();
+        selectItem("Profile_1");
+        prompter.messages.clear();
+        prompter.openFiles = {c.chosen};
+        const auto before = snapshot();
+        const Bytes configuration = currentConfiguration();
+
+        EXPECT_EQ(store.loadProfile().outcome, c.outcome);
+        EXPECT_EQ(currentConfiguration(), configuration);
+        EXPECT_EQ(snapshot(), before);
+        ASSERT_EQ(prompter.messages.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_TRUE(prompter.messages[0].text.starts_with(texts::kReadFailed));
+        }
+    }
+    store.select(std::nullopt);
+    EXPECT_EQ(store.loadProfile().outcome, ProfileOutcome::Refused);
+    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToOpen);
+}
+
+TEST_F(ProfileStoreTest, SaveWritesTheSelectedProfileEvenWhenTheExportIsCancelled) {
+    fs::create_directories(program / "taken.bin" / "inside");
+    struct Case {
+        std::optional<std::string> chosen;
+        std::string exportFile;  // relative to the program folder; empty: none
+        ProfileOutcome outcome;
+    };
+    for (const Case& c : {Case{std::nullopt, "", ProfileOutcome::Done},
+                          Case{(program / "export").string(), "export.bin", ProfileOutcome::Done},
+                          Case{(program / "taken.bin").string(), "", ProfileOutcome::Failed}}) {
+        SCOPED_TRACE(c.exportFile);
+        put("Profile_1.bin", Bytes(image_layout::kSize, 0));
+        fillSettings(7);
+        store.reload();
+        selectItem("Profile_1");
+        prompter.messages.clear();
+        prompter.saveFiles = {c.chosen};
+
+        EXPECT_EQ(store.saveProfile().outcome, c.outcome);
+        EXPECT_EQ(contents("Profile_1.bin"), currentConfiguration());
+        if (!c.exportFile.empty()) {
+            EXPECT_EQ(fileBytes(program / c.exportFile), currentConfiguration());
+        }
+        if (c.outcome == ProfileOutcome::Failed) {
+            ASSERT_EQ(prompter.messages.size(), 1u);
+            EXPECT_TRUE(prompter.messages[0].text.starts_with(texts::kWriteFailed));
+            EXPECT_TRUE(fs::is_directory(program / "taken.bin" / "inside"));
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
+
+    store.select(std::nullopt);
+    const auto before = snapshot();
+    EXPECT_EQ(store.saveProfile().outcome, ProfileOutcome::Refused);
+    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToSave);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ProfileStoreTest, AnItemListedFromABinBinIsAddressedAsABin) {
+    put("a.bin.bin", {1, 2, 3});
+    store.reload();
+    ASSERT_EQ(store.items(), std::vector<std::string>{"a"});
+    store.select(0);
+    ASSERT_TRUE(store.saveProfile().ok());
+    EXPECT_EQ(contents("a.bin"), currentConfiguration());
+    EXPECT_EQ(contents("a.bin.bin"), (Bytes{1, 2, 3}));
+}
+
+TEST_F(ProfileStoreTest, DeleteKeepsOneProfileAndAsksFirst) {
+    put("a.bin", {1});
+    store.reload();
+    store.select(0);
+    EXPECT_EQ(store.deleteProfile().outcome, ProfileOutcome::Refused);
+    store.select(std::nullopt);
+    EXPECT_EQ(store.deleteProfile().outcome, ProfileOutcome::Refused);  // even with nothing selected
+
+    put("b.bin", {2});
+    store.reload();
+    EXPECT_EQ(store.deleteProfile().outcome, ProfileOutcome::Refused);
+
+    selectItem("a");
+    prompter.answers = {PromptAnswer::Cancel};
+    EXPECT_EQ(store.deleteProfile().outcome, ProfileOutcome::Cancelled);
+    EXPECT_TRUE(fs::exists(folder / "a.bin"));
+    EXPECT_FALSE(store.selection());
+
+    selectItem("a");
+    const ProfileResult deleted = store.deleteProfile();
+    EXPECT_TRUE(deleted.ok());
+    EXPECT_FALSE(fs::exists(folder / "a.bin"));
+    EXPECT_EQ(store.items(), std::vector<std::string>{"b"});
+
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                  std::string(texts::kKeepOne), std::string(texts::kKeepOne),
+                                  std::string(texts::kSelectToDelete), std::string(texts::kConfirmDelete),
+                                  std::string(texts::kConfirmDelete)}));
+    EXPECT_EQ(prompter.messages[3].buttons, PromptButtons::OkCancel);
+}
+
+TEST_F(ProfileStoreTest, DeleteReportsAProfileWhoseFileIsGone) {
+    put("a.bin.bin", {1});  // listed as "a", addressed as a.bin, which does not exist
+    put("b.bin", {2});
+    store.reload();
+    selectItem("a");
+    const ProfileResult result = store.deleteProfile();
+    EXPECT_EQ(result.outcome, ProfileOutcome::Failed);
+    EXPECT_TRUE(prompter.messages.back().text.starts_with(texts::kDeleteFailed));
+    EXPECT_TRUE(fs::exists(folder / "a.bin.bin"));
+}
+
+TEST_F(ProfileStoreTest, SaveAsAndLoadNamedWorkWithoutChoosers) {
+    fillSettings(11);
+    store.reload();
+    EXPECT_TRUE(store.saveAs("x").ok());
+    EXPECT_EQ(contents("x.bin"), currentConfiguration());
+    const Bytes saved = currentConfiguration();
+
+    fillSettings(12);
+    EXPECT_TRUE(store.saveAs("x").ok());  // a listed profile is overwritten
+    EXPECT_EQ(contents("x.bin"), currentConfiguration());
+
+    put("x.bin", saved);
+    EXPECT_TRUE(store.loadNamed("x").ok());
+    EXPECT_EQ(currentConfiguration(), saved);
+
+    const auto before = snapshot();
+    EXPECT_EQ(store.loadNamed("nope").outcome, ProfileOutcome::Refused);
+    EXPECT_EQ(prompter.messages.back().text, texts::kNotFound);
+    EXPECT_EQ(store.saveAs("../x").outcome, ProfileOutcome::Refused);
+    EXPECT_EQ(prompter.messages.back().text, texts::kInvalidName);
+    EXPECT_EQ(snapshot(), before);
+    for (int i = 0; i < 5; ++i)
+        put("p" + std::to_string(i) + ".bin", {});
+    store.reload();
+    const auto six = snapshot();
+    EXPECT_EQ(store.saveAs("seventh").outcome, ProfileOutcome::Refused);
+    EXPECT_EQ(prompter.messages.back().text, texts::kTooMany);
+    EXPECT_EQ(snapshot(), six);
+    EXPECT_EQ(currentConfiguration(), saved);
+}
+
+}  // namespace
+}  // namespace tarnholt::testing
