@@ -2,43 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "keys/KeyCodeTable.h"
+#include "MacroTestSupport.h"
 
 namespace tarnholt {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct Ev {
-    std::uint8_t code;
-    bool release;
-    std::uint16_t delay = 1;
-};
-constexpr std::uint8_t A = 0x41, B = 0x42, C = 0x43;
-
-// Writes the events byte by byte: the encoding below is what the file and the keyboard hold.
-MacroStreams streamsOf(std::initializer_list<Ev> events) {
-    MacroStreams s;
-    std::size_t p = 0;
-    for (const Ev& e : events) {
-        const std::uint8_t bit = e.release ? 0x80 : 0x00;
-        const bool big = e.delay >= 127;
-        for (auto* stream : {&s.device, &s.display}) {
-            (*stream)[p] = big ? (bit | 0x7F) : static_cast<std::uint8_t>(bit | e.delay);
-            (*stream)[p + 1] = stream == &s.device ? usageOf(e.code) : e.code;
-            if (big) {
-                (*stream)[p + 2] = static_cast<std::uint8_t>(e.delay >> 8);
-                (*stream)[p + 3] = static_cast<std::uint8_t>(e.delay & 0xFF);
-            }
-        }
-        p += big ? 4 : 2;
-    }
-    return s;
-}
+using testing::A;
+using testing::B;
+using testing::C;
+using testing::streamsOf;
 
 Bytes prefix(const MacroStream& stream, std::size_t n) {
     return Bytes(stream.begin(), stream.begin() + n);

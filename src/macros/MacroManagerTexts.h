@@ -1,0 +1,17 @@
+#pragma once
+// Texts the macro manager shows.
+
+namespace tarnholt::macro_texts {
+
+inline constexpr const char* kCaption = "宏管理";
+inline constexpr const char* kSelectMacroToRecord = "请选择一个宏指令文件录制\n";
+inline constexpr const char* kSelectMacroToDelete = "请选择一个宏指令文件删除\n";
+inline constexpr const char* kConfirmDelete = "确认删除吗？";
+inline constexpr const char* kEditCurrentDelay = "请编辑当前延时\n";
+// Shown when an event does not fit into the macro's 190 bytes: nothing was added.
+inline constexpr const char* kMacroFull = "宏指令已满，无法再添加按键动作\n";
+// New macros are named with the first free number: "宏指令_001" .. "宏指令_009", then "宏指令_010" ..
+inline constexpr const char* kNewNameShort = "宏指令_00%d";
+inline constexpr const char* kNewNameLong = "宏指令_0%d";
+
+}  // namespace tarnholt::macro_texts

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MacroTestSupport.h"
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes prefix(const MacroStream& stream, std::size_t n) {
+    return Bytes(stream.begin(), stream.begin() + n);
+}
+
+struct RecordingRig : ManagerRig {
+    explicit RecordingRig(std::vector<NamedMacro> macros = {{"m"}}) { manager.open(*libraryOf(macros)); }
+};
+
+TEST(MacroRecording, RecordsKeyTransitionsWithAndWithoutDelays) {
+    struct Step {
+        std::uint64_t afterMicros;
+        std::uint8_t code;
+        bool release;
+    };
+    const std::vector<Step> steps = {
+        {0, A, false},           // first event: always 1 ms, no delay line
+        {50'000, A, true},       // 50 ms
+        {300'000, B, false},     // 300 ms: four-byte form
+        {120'000'000, B, true},  // two minutes: clamped to 60000
+        {400, C, false},         // within one millisecond: 0 ms
+        {126'999, C, true},      // 126 ms: still in the head
+    };
+    struct Case {
+        bool recordDelays;
+        Bytes device;
+        Bytes display;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {false,
+         {0x01, 0x04, 0x81, 0x04, 0x01, 0x05, 0x81, 0x05, 0x01, 0x06, 0x81, 0x06, 0x00},
+         {0x01, A, 0x81, A, 0x01, B, 0x81, B, 0x01, C, 0x81, C, 0x00},
+         {"A  dn", "A  up", "B  dn", "B  up", "C  dn", "C  up"}},
+        {true,
+         {0x01, 0x04, 0xB2, 0x04, 0x7F, 0x05, 0x01, 0x2C, 0xFF, 0x05, 0xEA, 0x60, 0x00, 0x06, 0xFE, 0x06,
+          0x00},
+         {0x01, A, 0xB2, A, 0x7F, B, 0x01, 0x2C, 0xFF, B, 0xEA, 0x60, 0x00, C, 0xFE, C, 0x00},
+         {"A  dn", "50 ms", "A  up", "300 ms", "B  dn", "60000 ms", "B  up", "0 ms", "C  dn", "126 ms",
+          "C  up"}},
+    };
+    for (const auto& c : cases) {
+        RecordingRig rig;
+        if (c.recordDelays) rig.manager.toggleRecordDelays();
+        rig.manager.toggleRecording();
+        ASSERT_TRUE(rig.manager.hookActive());
+        for (const Step& s : steps) {
+            rig.counter.advanceMicroseconds(s.afterMicros);
+            rig.manager.onKeyTransition(s.code, s.release);
+        }
+        const MacroStreams& current = rig.manager.currentMacro();
+        EXPECT_EQ(prefix(current.device, c.device.size()), c.device) << c.recordDelays;
+        EXPECT_EQ(prefix(current.display, c.display.size()), c.display) << c.recordDelays;
+        EXPECT_EQ(rig.manager.eventLines(), c.lines) << c.recordDelays;
+        EXPECT_EQ(rig.manager.selectedLine(), c.lines.size() - 1);
+        EXPECT_TRUE(rig.inStep());
+        EXPECT_EQ(rig.manager.workingLibrary()[0].flags(), c.recordDelays ? 1 : 0);
+    }
+}
+
+TEST(MacroRecording, AutoRepeatedPressesAreDroppedWithoutReadingTheCounter) {
+    RecordingRig rig;
+    rig.manager.toggleRecordDelays();
+    rig.manager.toggleRecording();
+    rig.press(A);
+    rig.counter.advanceMicroseconds(200'000);
+    rig.press(B);
+    const int reads = rig.counter.reads;
+    for (int i = 0; i < 5; ++i) {
+        rig.counter.advanceMicroseconds(30'000);
+        rig.press(B);
+    }
+    EXPECT_EQ(rig.counter.reads, reads);
+    rig.counter.advanceMicroseconds(10'000);
+    rig.release(B);
+    // The release's delay runs from the first press of B.
+    EXPECT_EQ(rig.manager.eventLines(), (Lines{"A  dn", "200 ms", "B  dn", "160 ms", "B  up"}));
+}
+
+TEST(MacroRecording, StartingDeletesTheOldEventsAtOnce) {
+    RecordingRig rig({{"m", 4, streamsOf({{A, false}, {A, true}}), true}});
+    ASSERT_EQ(rig.manager.eventLines().size(), 2u);
+    rig.manager.toggleRecording();
+    EXPECT_TRUE(rig.manager.eventLines().empty());
+    const MacroRecord& record = rig.manager.workingLibrary()[0];
+    EXPECT_EQ(MacroStreams::of(record), MacroStreams{});
+    EXPECT_EQ(record.name(), "m");
+    EXPECT_EQ(record.loopCount(), 4);
+    EXPECT_EQ(record.flags(), 1);
+}
+
+TEST(MacroRecording, StartStopAndHookPairing) {
+    {
+        RecordingRig rig;
+        rig.manager.toggleRecording();
+        rig.manager.toggleRecording();
+        EXPECT_FALSE(rig.manager.recording());
+        EXPECT_EQ(rig.hook.installs, std::vector<HookMode>{HookMode::MacroManager});
+        EXPECT_EQ(rig.hook.removes, 1);
+        rig.press(A);  // no longer recording
+        EXPECT_TRUE(rig.manager.eventLines().empty());
+    }
+    {
+        RecordingRig rig(std::vector<NamedMacro>{});
+        rig.manager.toggleRecording();
+        EXPECT_FALSE(rig.manager.recording());
+        EXPECT_TRUE(rig.hook.installs.empty());
+        ASSERT_EQ(rig.prompter.messages.size(), 1u);
+        EXPECT_EQ(rig.prompter.messages[0].text, "请选择一个宏指令文件录制\n");
+        EXPECT_EQ(rig.prompter.messages[0].caption, "宏管理");
+    }
+    {
+        RecordingRig rig;
+        rig.hook.installResult = false;
+        rig.manager.toggleRecording();
+        EXPECT_TRUE(rig.manager.recording());
+        EXPECT_FALSE(rig.manager.hookActive());
+        rig.press(A);
+        EXPECT_TRUE(rig.manager.eventLines().empty());
+        rig.manager.toggleRecording();
+        EXPECT_FALSE(rig.manager.recording());
+        EXPECT_EQ(rig.hook.removes, 0);
+    }
+    {
+        RecordingRig rig;  // an in-place edit begins
+        rig.manager.toggleRecording();
+        rig.manager.onEditBegun();
+        EXPECT_FALSE(rig.manager.recording());
+        EXPECT_FALSE(rig.hook.installed);
+    }
+}
+
+TEST(MacroRecording, KeysWithoutAHidUsageAreNotRecorded) {
+    RecordingRig rig;
+    rig.manager.toggleRecording();
+    rig.press(A);
+    rig.press(0x10);  // side-neutral Shift: no usage
+    rig.press(B);
+    EXPECT_EQ(rig.manager.eventLines(), (Lines{"A  dn", "B  dn"}));
+    EXPECT_EQ(rig.manager.currentMacro().device[3], 0x05);
+}
+
+TEST(MacroRecording, AFullStreamStopsRecordingWithoutLosingOrShowingEvents) {
+    for (const bool recordDelays : {false, true}) {
+        RecordingRig rig;
+        if (recordDelays) rig.manager.toggleRecordDelays();
+        rig.manager.toggleRecording();
+        for (int i = 0; i < 94; ++i)
+            rig.manager.onKeyTransition(i % 2 ? B : A, false);  // 188 bytes
+        ASSERT_EQ(streamEnd(rig.manager.currentMacro()), 188u);
+        const std::size_t lines = rig.manager.eventLines().size();
+        rig.counter.advanceMicroseconds(500'000);  // a four-byte event would be needed
+        rig.press(C);
+        if (recordDelays) {
+            EXPECT_FALSE(rig.manager.recording());
+            EXPECT_FALSE(rig.hook.installed);
+            EXPECT_EQ(rig.manager.eventLines().size(), lines);
+            ASSERT_EQ(rig.prompter.messages.size(), 1u);
+            EXPECT_EQ(rig.prompter.messages[0].caption, "宏管理");
+        } else {
+            EXPECT_EQ(rig.manager.eventLines().size(), lines + 1);  // two bytes were still free
+            rig.release(C);
+            EXPECT_FALSE(rig.manager.recording());
+            EXPECT_EQ(rig.manager.eventLines().size(), lines + 1);
+        }
+        EXPECT_TRUE(rig.inStep());
+    }
+}
+
+TEST(MacroRecording, InsertModeInsertsOneKeyStrokeAndEnds) {
+    RecordingRig rig({{"m", 1, streamsOf({{A, false}, {B, true, 300}})}});
+    // Lines: 0 "A  dn", 1 "300 ms", 2 "B  up"; insert before the event that owns line 2.
+    rig.manager.selectLine(2);
+    rig.manager.runMenuCommand(MacroMenuCommand::RecordBefore);
+    EXPECT_TRUE(rig.manager.insertMode());
+    EXPECT_EQ(rig.manager.insertLine(), 1u);
+    EXPECT_EQ(rig.hook.installs, std::vector<HookMode>{HookMode::MacroManager});
+
+    rig.press(LShift);
+    rig.press(C);
+    rig.press(C);  // auto-repeat is inserted too
+    rig.release(C);
+    rig.release(LShift);  // insert mode has ended
+    EXPECT_FALSE(rig.manager.insertMode());
+    EXPECT_FALSE(rig.hook.installed);
+    EXPECT_EQ(rig.manager.eventLines(),
+              (Lines{"A  dn", "LShift  dn", "C  dn", "C  dn", "C  up", "300 ms", "B  up"}));
+    EXPECT_EQ(prefix(rig.manager.currentMacro().device, 14),
+              (Bytes{0x01, 0x04, 0x01, 0xE1, 0x01, 0x06, 0x01, 0x06, 0x81, 0x06, 0xFF, 0x05, 0x01, 0x2C}));
+    EXPECT_TRUE(rig.inStep());
+}
+
+TEST(MacroRecording, InsertModeDuringRecordingKeepsTheHookForRecording) {
+    RecordingRig rig;
+    rig.manager.toggleRecording();
+    rig.press(A);
+    rig.release(A);
+    rig.manager.selectLine(0);
+    rig.manager.runMenuCommand(MacroMenuCommand::RecordBefore);
+    rig.press(B);
+    rig.release(B);
+    EXPECT_TRUE(rig.manager.recording());
+    EXPECT_TRUE(rig.hook.installed);
+    rig.press(C);  // appended by normal recording again
+    EXPECT_EQ(rig.manager.eventLines(), (Lines{"B  dn", "B  up", "A  dn", "A  up", "C  dn"}));
+    EXPECT_TRUE(rig.inStep());
+}
+
+TEST(MacroRecording, DelayMeasurementTruncatesAndClamps) {
+    struct Case {
+        std::uint64_t previous, current, frequency;
+        std::uint16_t ms;
+    };
+    const Case cases[] = {
+        {0, 3'579'545, 3'579'545, 1000}, {0, 3'579, 3'579'545, 0},         {100, 50, 1000, 0},
+        {0, 61'000, 1000, 60000},        {0, ~0ull, 1'000'000'000, 60000}, {0, 59'999'999, 1'000'000, 59999},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(measureDelay(c.previous, c.current, c.frequency), c.ms) << c.current;
+}
+
+}  // namespace
+}  // namespace tarnholt
