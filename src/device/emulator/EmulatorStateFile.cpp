@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 
 #include "common/AtomicFile.h"
+#include "common/BlockFile.h"
 
 namespace tarnholt {
 
@@ -59,13 +59,12 @@ Result<KeyboardMemory> decodeEmulatorState(std::span<const std::uint8_t> bytes) 
 }
 
 Result<KeyboardMemory> loadEmulatorState(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<KeyboardMemory>::failure("cannot open " + path.string());
     // One byte more than a valid file holds, so an over-long file is told apart from a valid one.
     std::vector<std::uint8_t> bytes(kEmulatorStateFileSize + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return Result<KeyboardMemory>::failure("cannot read " + path.string());
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const auto read = readFileBlocks(path, {std::span<std::uint8_t>(bytes)});
+    if (!read) return Result<KeyboardMemory>::failure(read.error());
+    if (!read->found) return Result<KeyboardMemory>::failure("there is no file " + path.string());
+    bytes.resize(read->bytesRead);
     auto memory = decodeEmulatorState(bytes);
     if (!memory) return Result<KeyboardMemory>::failure(path.string() + ": " + memory.error());
     return memory;

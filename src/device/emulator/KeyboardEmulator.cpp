@@ -6,9 +6,13 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <system_error>
 
+#include "common/RenameNoReplace.h"
 #include "device/CommandReport.h"
+#include "device/DeviceDiscovery.h"
+#include "device/EventListener.h"
 #include "device/emulator/EmulatorStateFile.h"
 #include "settings/KeyLayout.h"
 
@@ -369,12 +373,9 @@ struct InterfaceInfo {
 constexpr InterfaceInfo kInterfaces[] = {
     {KeyboardEmulator::kForeignPath, KeyboardEmulator::kForeignVendorId, KeyboardEmulator::kForeignProductId,
      Interface::Foreign},
-    {KeyboardEmulator::kTypingPath, KeyboardEmulator::kVendorId, KeyboardEmulator::kProductId,
-     Interface::Typing},
-    {KeyboardEmulator::kEventPath, KeyboardEmulator::kVendorId, KeyboardEmulator::kProductId,
-     Interface::Event},
-    {KeyboardEmulator::kCommandPath, KeyboardEmulator::kVendorId, KeyboardEmulator::kProductId,
-     Interface::Command},
+    {KeyboardEmulator::kTypingPath, kKeyboardVendorId, kKeyboardProductId, Interface::Typing},
+    {KeyboardEmulator::kEventPath, kKeyboardVendorId, kKeyboardProductId, Interface::Event},
+    {KeyboardEmulator::kCommandPath, kKeyboardVendorId, kKeyboardProductId, Interface::Command},
 };
 
 }  // namespace
@@ -392,13 +393,19 @@ KeyboardEmulator::KeyboardEmulator(EmulatorOptions options) : state_(std::make_s
         s.memory = *loaded;
         return;
     }
-    // Keep the unusable file for inspection; the next change writes a fresh one.
-    std::filesystem::path aside = s.stateFile;
-    aside += ".corrupt";
-    std::filesystem::rename(s.stateFile, aside, error);
-    s.fileStatus = Status::failure(loaded.error() + "; factory defaults used" +
-                                   (error ? ", and the file could not be moved aside: " + error.message()
-                                          : ", the file was moved to " + aside.string()));
+    const std::string problem = loaded.error() + "; factory defaults used";
+    // Keep the unusable file for inspection under a name no other file has; the next change writes
+    // a fresh one. If it cannot be moved, nothing is saved over it.
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        std::filesystem::path aside = s.stateFile;
+        aside += attempt == 1 ? std::string(".corrupt") : ".corrupt-" + std::to_string(attempt);
+        if (renameNoReplace(s.stateFile, aside)) {
+            s.fileStatus = Status::failure(problem + ", the file was moved to " + aside.string());
+            return;
+        }
+    }
+    s.fileStatus = Status::failure(problem + "; the file could not be moved aside, so changes are not saved");
+    s.stateFile.clear();
 }
 
 KeyboardEmulator::~KeyboardEmulator() = default;

@@ -16,15 +16,16 @@
 // is counted and the report ignored entirely. A report with a good checksum but an unknown code or
 // parameters the keyboard does not take (lighting mode other than 1 or 2, factory reset without
 // 0xFF, a slot above 31, a bulk length other than the announced one) is counted as rejected and
-// changes nothing. Every accepted set-feature ends any data phase still running. A get-feature
-// returns the reply to the last accepted set-feature: the command's code in byte 1, the values in
-// the bytes the command table lists, and a valid checksum in byte 8; write and bulk commands echo
-// their own report; before any command, and after a rejected one, the reply is all zero.
+// changes nothing. Every set-feature with a good checksum ends any data phase still running. A
+// get-feature returns the reply to the last accepted set-feature: the command's code in byte 1, the
+// values in the bytes the command table lists, and a valid checksum in byte 8; write and bulk
+// commands echo their own report; before any command, and after a rejected one, the reply is all
+// zero.
 //
 // Writing lighting in mode 2 stores all five bytes. Mode 1 opens a write session (the host sends
 // it, with brightness 0, before the changed regions): the keyboard stores nothing from it, but
 // acknowledges it like any write. Game mode 0x09 stores byte 2 whatever its value, so the host's
-// "mode one" report is game mode 1, as on the real keyboard.
+// "mode one" report is game mode 1: the keyboard cannot tell the two apart.
 //
 // Data phases. The read commands 0x8D, 0x8E and 0x91 queue their input reports (a snapshot of the
 // memory taken at the set-feature) for the next reads of the command channel: 8, 1 and 3 reports
@@ -76,8 +77,6 @@ struct EmulatorOptions {
 
 class KeyboardEmulator : public HidBackend {
   public:
-    static constexpr std::uint16_t kVendorId = 0x04D9;
-    static constexpr std::uint16_t kProductId = 0xA12B;
     static constexpr std::uint16_t kForeignVendorId = 0x1209;
     static constexpr std::uint16_t kForeignProductId = 0x0001;
     static constexpr const char* kForeignPath = "emulator/1209:0001/mi_03&col01";
@@ -85,7 +84,6 @@ class KeyboardEmulator : public HidBackend {
     static constexpr const char* kEventPath = "emulator/04d9:a12b/mi_02&col04";
     static constexpr const char* kCommandPath = "emulator/04d9:a12b/mi_03&col01";
     static constexpr std::size_t kEventQueueLimit = 64;
-    static constexpr std::uint8_t kEventReportId = 4;
     static constexpr std::uint8_t kKeyEventType = 1;
     static constexpr unsigned kUntilCleared = std::numeric_limits<unsigned>::max();
 
@@ -107,7 +105,8 @@ class KeyboardEmulator : public HidBackend {
 
     // The user presses the key whose own code is `code`. When the key's table entry is a host
     // action entry (0A 00 code 00) and the key is enabled, the keyboard reports it on the event
-    // channel with the entry's code; returns whether it did.
+    // channel with the entry's code. Returns whether an event was queued (never while no event
+    // channel handle is open).
     bool pressKey(std::uint8_t code);
 
     // Fault injection. Counts apply to the next acknowledgements due; kUntilCleared to all of them.

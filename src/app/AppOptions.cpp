@@ -1,0 +1,43 @@
+#include "app/AppOptions.h"
+
+namespace tarnholt {
+
+const char* const kAppUsage =
+    "usage: Tarnholt [--emulate[=STATE_FILE]] [--folder=DIR] [--screenshot=FILE]\n"
+    "  --emulate[=STATE_FILE]  use the built-in keyboard emulator (its memory kept in STATE_FILE)\n"
+    "  --folder=DIR            program folder with the data files and the skin (default: beside the "
+    "program)\n"
+    "  --screenshot=FILE       save the main window as PNG once the settings are loaded, then exit\n";
+
+namespace {
+
+std::optional<std::string> valueOf(const std::string& argument, const std::string& name) {
+    if (argument.rfind(name + "=", 0) != 0) return std::nullopt;
+    return argument.substr(name.size() + 1);
+}
+
+}  // namespace
+
+Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments) {
+    AppOptions options;
+    for (const std::string& argument : arguments) {
+        if (argument == "--emulate") {
+            options.emulate = true;
+        } else if (auto state = valueOf(argument, "--emulate")) {
+            if (state->empty()) return Result<AppOptions>::failure("--emulate= needs a file name");
+            options.emulate = true;
+            options.emulatorState = *state;
+        } else if (auto folder = valueOf(argument, "--folder")) {
+            if (folder->empty()) return Result<AppOptions>::failure("--folder= needs a folder");
+            options.folder = *folder;
+        } else if (auto shot = valueOf(argument, "--screenshot")) {
+            if (shot->empty()) return Result<AppOptions>::failure("--screenshot= needs a file name");
+            options.screenshot = *shot;
+        } else {
+            return Result<AppOptions>::failure("unknown option: " + argument);
+        }
+    }
+    return options;
+}
+
+}  // namespace tarnholt

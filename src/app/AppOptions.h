@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the window: --emulate[=STATE_FILE] runs against the built-in keyboard
+// emulator, --folder=DIR sets the program folder, --screenshot=FILE saves the main window's
+// picture once the settings are loaded and exits.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Result.h"
+
+namespace tarnholt {
+
+struct AppOptions {
+    bool emulate = false;
+    std::filesystem::path emulatorState;  // empty: the emulator keeps its memory in RAM
+    std::filesystem::path folder;         // empty: the executable's folder
+    std::filesystem::path screenshot;     // empty: run normally
+};
+
+Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments);
+extern const char* const kAppUsage;
+
+}  // namespace tarnholt

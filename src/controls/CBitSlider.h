@@ -1,0 +1,75 @@
+#pragma once
+// A slider that takes input like any slider but never paints itself. It works out where its
+// thumb goes and tells the main window (message 0x779) whenever it may have moved; the window
+// stores the value and draws track and thumb (applySlider).
+
+#include <QImage>
+#include <QSlider>
+#include <QWidget>
+
+#include "mainwindow/SkinFolders.h"
+#include "mainwindow/SkinSlider.h"
+
+namespace tarnholt {
+
+// The thumb's size reference: a hidden child the size of the thumb bitmap.
+class CBitWnd : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CBitWnd(QWidget* parent);
+    void loadStrip(const QImage& strip, int frameWidth, int frameHeight);
+    const QImage& strip() const { return strip_; }
+
+  private:
+    QImage strip_;
+};
+
+class CBitSlider : public QSlider {
+    Q_OBJECT
+  public:
+    // The channel the thumb travels along, in slider pixels, and the thumb's own width, as a
+    // standard trackbar of the skin's size lays them out.
+    static constexpr int kChannelLeft = 13;
+    static constexpr int kChannelRight = 218;
+    static constexpr int kThumbWidth = 11;
+
+    CBitSlider(QWidget* parent, int controlId, QObject* notify);
+
+    int controlId() const { return controlId_; }
+    // Creates the thumb window once, loads the track bitmaps and takes their size.
+    void loadSkin(const SkinFolders& folders);
+    // Thumb placement: x = thumb left - 10, y = the vertical offset; recomputed from the
+    // current position and geometry.
+    void placeThumb();
+    int thumbX() const { return thumbX_; }
+    int thumbY() const { return thumbY_; }
+    void setThumbOffset(int offset) { offset_ = offset; }
+    // The trackbar's thumb rectangle left edge for the current position.
+    int thumbRectLeft() const;
+    const QImage& leftTrack() const { return left_; }
+    const QImage& rightTrack() const { return right_; }
+    CBitWnd* thumbWindow() const { return thumbWindow_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    void placeThumbAndNotify();
+    void positionFromClick(int x);
+
+    int controlId_;
+    QObject* notify_;
+    CBitWnd* thumbWindow_ = nullptr;
+    QImage left_;   // bitmap 140, drawn left of the thumb
+    QImage right_;  // bitmap 139, drawn right of it
+    int thumbX_ = 0;
+    int thumbY_ = 0;
+    int offset_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace tarnholt

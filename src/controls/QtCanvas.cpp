@@ -1,0 +1,102 @@
+#include "controls/QtCanvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace tarnholt {
+
+QColor toQColor(Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QtCanvas::~QtCanvas() {
+    painter_.reset();
+}
+
+const QImage& QtCanvas::load(const std::filesystem::path& path) {
+    return images_.image(QString::fromStdString(path.string()));
+}
+
+Size QtCanvas::beginSurface(const std::filesystem::path& background) {
+    painter_.reset();
+    const QImage& picture = load(background);
+    if (picture.isNull()) {
+        surface_ = QImage();
+        return {};
+    }
+    // Reuse the surface's memory from paint to paint; the copy is an opaque block transfer.
+    if (surface_.size() != picture.size() || surface_.format() != QImage::Format_RGB32) {
+        surface_ = QImage(picture.size(), QImage::Format_RGB32);
+    }
+    painter_ = std::make_unique<QPainter>(&surface_);
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->drawImage(0, 0, picture);
+    return {picture.width(), picture.height()};
+}
+
+Size QtCanvas::imageSize(const std::filesystem::path& image) {
+    const QImage& picture = load(image);
+    return {picture.width(), picture.height()};
+}
+
+void QtCanvas::drawImage(const std::filesystem::path& image, int x, int y) {
+    if (!painter_) return;
+    const QImage& picture = load(image);
+    if (picture.isNull()) return;
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->drawImage(x, y, picture);
+}
+
+void QtCanvas::copyImageRect(const std::filesystem::path& image, int sourceX, int sourceY, int width,
+                             int height, int x, int y) {
+    if (!painter_ || width <= 0 || height <= 0) return;
+    const QImage& picture = load(image);
+    if (picture.isNull()) return;
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->drawImage(QPoint(x, y), picture, QRect(sourceX, sourceY, width, height));
+}
+
+void QtCanvas::fillRect(int left, int top, int right, int bottom, Colour colour) {
+    if (!painter_ || right <= left || bottom <= top) return;
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->fillRect(QRect(left, top, right - left, bottom - top), toQColor(colour));
+}
+
+const QFont& QtCanvas::font(std::string_view face, int height) {
+    const QString name = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+    const QString key = name + QLatin1Char('/') + QString::number(height);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        // The height is the character cell (ascent plus descent), as the skins' fonts are
+        // specified; Qt sizes a font by its em, so scale by the face's own proportions.
+        QFont reference(name);
+        reference.setPixelSize(100);
+        const int cell = QFontMetrics(reference).height();
+        QFont sized(name);
+        sized.setPixelSize(std::max(1, cell > 0 ? (height * 100 + cell / 2) / cell : height));
+        sized.setWeight(QFont::Light);
+        it = fonts_.insert(key, sized);
+    }
+    return *it;
+}
+
+void QtCanvas::drawText(std::string_view text, int x, int y, Colour colour, int height,
+                        std::string_view face) {
+    if (!painter_ || height <= 0) return;
+    const QFont& font = this->font(face, height);
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setFont(font);
+    painter_->setPen(toQColor(colour));
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    painter_->drawText(QRect(x, y, std::max(1, surface_.width() - x), height * 2),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+}
+
+const QImage& QtCanvas::finish() {
+    painter_.reset();
+    return surface_;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,32 @@
+# The Qt application: skinned controls, the window, the skin generator and the Tarnholt executable.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Gui Core)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBUDEV REQUIRED IMPORTED_TARGET libudev)
+
+set(CMAKE_AUTOMOC ON)
+
+# Everything of the window except main(), so the widget tests link the same code.
+file(GLOB_RECURSE gui_sources CONFIGURE_DEPENDS
+  "${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/controls/*.cpp")
+list(FILTER gui_sources EXCLUDE REGEX "/app/main\\.cpp$")
+add_library(tarnholt_gui STATIC ${gui_sources})
+target_include_directories(tarnholt_gui PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+target_link_libraries(tarnholt_gui PUBLIC tarnholt_core Qt6::Widgets Qt6::Gui Qt6::Core PkgConfig::LIBUDEV)
+
+# The skin: the generator draws every picture the windows and controls load into png/ and
+# resources/ beside the executable, so a fresh build has a complete skin.
+add_executable(tarnholt-skins "${PROJECT_SOURCE_DIR}/tools/skins/SkinGenerator.cpp")
+target_link_libraries(tarnholt-skins PRIVATE tarnholt_gui)
+set(skin_stamp "${CMAKE_CURRENT_BINARY_DIR}/png/.generated")
+add_custom_command(
+  OUTPUT "${skin_stamp}"
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:tarnholt-skins> "${CMAKE_CURRENT_BINARY_DIR}"
+  COMMAND ${CMAKE_COMMAND} -E touch "${skin_stamp}"
+  DEPENDS tarnholt-skins
+  COMMENT "Drawing the skin images")
+add_custom_target(tarnholt_skins ALL DEPENDS "${skin_stamp}")
+
+add_executable(Tarnholt "${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp")
+target_link_libraries(Tarnholt PRIVATE tarnholt_gui)
+add_dependencies(Tarnholt tarnholt_skins)

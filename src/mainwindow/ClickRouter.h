@@ -1,0 +1,39 @@
+#pragma once
+// The main window's pointer handling: the key under the pointer, the highlighted line of an
+// open list, dragging the window by any free spot, and every action, which happens on the left
+// button's release.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "common/ShellLauncher.h"
+#include "mainwindow/MainWindowHost.h"
+#include "mainwindow/MainWindowState.h"
+#include "settings/SettingsImage.h"
+
+namespace tarnholt {
+
+class ClickRouter {
+  public:
+    // `updater` is the firmware updater beside the executable, started from the help overlay.
+    ClickRouter(MainWindowState& state, SettingsImage& image, MainWindowHost& host, ShellLauncher& shell,
+                std::filesystem::path updater);
+
+    void press() { state_.buttonDown = true; }
+    // A move with the left button up ends a window drag.
+    void buttonReleasedElsewhere() { state_.buttonDown = false; }
+    void move(int x, int y);
+    void release(int x, int y);
+
+  private:
+    void runZone(int zone);
+    void releaseOnHelp(int x, int y);
+
+    MainWindowState& state_;
+    SettingsImage& image_;
+    MainWindowHost& host_;
+    ShellLauncher& shell_;
+    std::filesystem::path updater_;
+};
+
+}  // namespace tarnholt

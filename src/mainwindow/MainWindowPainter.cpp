@@ -1,0 +1,62 @@
+#include "mainwindow/MainWindowPainter.h"
+
+#include <string>
+
+#include "mainwindow/KeyRects.h"
+#include "mainwindow/SettingsPanel.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr const char* kFace = "黑体";
+
+void copyKey(Canvas& canvas, const std::filesystem::path& lit, std::size_t key) {
+    const KeyRect& r = keyRects[key];
+    if (r.empty()) return;  // not on the picture
+    canvas.copyImageRect(lit, r.left, r.top, r.right - r.left, r.bottom - r.top, r.left + kKeyboardOriginX,
+                         r.top + kKeyboardOriginY);
+}
+
+}  // namespace
+
+Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState& state, Settings& settings,
+                     SkinSliders& sliders) {
+    const Size size = canvas.beginSurface(folders.image("main.png"));
+    canvas.drawImage(folders.image("button-help-normal.png"), 936, 5);
+    if (state.helpShown) {
+        canvas.drawImage(folders.image("HelpWindow.png"), kHelpLeft, kHelpTop);
+        canvas.drawText(kMakerSite, 850, 25, 0x000000, 15, kFace);
+        canvas.drawText("驱动更新", 850, 50, 0x000000, 15, kFace);
+        canvas.drawText("Ver1.0", 850, 75, 0x000000, 15, kFace);
+    }
+    canvas.drawImage(folders.image("button-min-normal.png"), 957, 5);
+    canvas.drawImage(folders.image("button-close-normal.png"), 978, 5);
+    canvas.drawImage(folders.image("logo.png"), 19, 32);
+    canvas.drawImage(folders.image("kb_BK.png"), kKeyboardOriginX, kKeyboardOriginY);
+
+    const auto lit = folders.image("kb_hl.png");
+    if (state.currentKey != kNoKey && state.currentKey < keyRects.size())
+        copyKey(canvas, lit, state.currentKey);
+    for (std::size_t i = 0; i < keyRects.size(); ++i) {
+        if (i == 96) {
+            settings.keyMarks[i] = 0;
+            continue;
+        }
+        if (settings.keyMarks[i] != 0) copyKey(canvas, lit, i);
+    }
+
+    canvas.drawImage(folders.image("button-cancel-normal.png"), 800, 605);
+    canvas.drawImage(folders.image("button-cancel-normal.png"), 862, 605);
+    canvas.drawImage(folders.image("button-save-normal.png"), 924, 605);
+    canvas.drawImage(folders.image("text.png"), 96, 610);
+    canvas.drawImage(folders.image("Config.png"), 17, 603);
+    canvas.drawText("恢复", 810, 612, 0xFFFFFF, 15, kFace);
+    canvas.drawText("取消", 872, 612, 0xFFFFFF, 15, kFace);
+    canvas.drawText("保存", 934, 612, 0xFFFFFF, 15, kFace);
+
+    paintSettingsPanel(canvas, folders, state, settings.image, sliders);
+    return size;
+}
+
+}  // namespace tarnholt

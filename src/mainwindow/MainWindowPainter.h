@@ -1,0 +1,29 @@
+#pragma once
+// The full repaint of the main window: background, window buttons, help overlay, keyboard
+// picture with the hover key and the changed keys lit, footer, and the panel.
+
+#include <string_view>
+
+#include "mainwindow/Canvas.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/SkinFolders.h"
+#include "mainwindow/SkinSlider.h"
+#include "settings/Settings.h"
+
+namespace tarnholt {
+
+// The help overlay and its three rows (web site, driver update, version), 25 pixels apart.
+inline constexpr int kHelpLeft = 830;
+inline constexpr int kHelpTop = 22;
+inline constexpr int kHelpRight = 996;
+inline constexpr int kHelpBottom = 99;
+inline constexpr int kHelpRowHeight = 25;
+// No real site exists for the maker: a reserved example domain stands in for it.
+inline constexpr std::string_view kMakerSite = "https://www.tarnholt.example/";
+
+// Paints onto the canvas and returns the window's size (that of "main.png"; 0 x 0 without it).
+// Clears the mark of Left Win (key 96), which is never shown as changed.
+Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState& state, Settings& settings,
+                     SkinSliders& sliders);
+
+}  // namespace tarnholt

@@ -1,0 +1,28 @@
+#pragma once
+// What the main window remembers between events: the pointer's key, the open overlays, the
+// panel's section flags. Owned by the window, read and changed by painting and the click router.
+
+#include <cstdint>
+#include <optional>
+
+namespace tarnholt {
+
+inline constexpr std::uint8_t kNoLine = 0xFF;
+
+struct MainWindowState {
+    bool buttonDown = false;
+    std::uint8_t currentKey = 0xFF;    // key under the pointer or just clicked; 0xFF none
+    std::uint8_t lastHoverKey = 0xFF;  // currentKey of the previous mouse move
+    bool helpShown = false;
+    bool effectListOpen = false;
+    bool responseListOpen = false;
+    std::uint8_t effectHover = kNoLine;  // highlighted line of each list
+    std::uint8_t responseHover = kNoLine;
+    bool lightingCollapsed = true;
+    bool gameCollapsed = true;
+    bool responseCollapsed = true;
+    bool reportCollapsed = true;
+    std::optional<int> reportSliderTop;  // section top at which the report-rate slider was last placed
+};
+
+}  // namespace tarnholt

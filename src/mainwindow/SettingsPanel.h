@@ -1,0 +1,39 @@
+#pragma once
+// The lighting and performance panel on the left of the main window: five stacked sections,
+// four of which fold to their header.
+
+#include <array>
+#include <cstdint>
+
+#include "mainwindow/Canvas.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/SkinSlider.h"
+#include "settings/SettingsImage.h"
+
+namespace tarnholt {
+
+inline constexpr std::array<std::uint8_t, 6> effectCodes = {1, 2, 3, 4, 5, 6};
+extern const std::array<const char*, 6> effectNames;
+extern const std::array<const char*, 10> responseTexts;  // line i stands for keyResponse i + 1
+
+// Section tops: M macro manager, G game mode, R key response time, P report rate; T the top of
+// the response list, which opens upwards from the response bar.
+struct PanelLayout {
+    int M = 0;
+    int G = 0;
+    int R = 0;
+    int P = 0;
+    int T = 0;
+    bool operator==(const PanelLayout&) const = default;
+};
+PanelLayout layoutSettingsPanel(const MainWindowState& state);
+
+// The effect list's six and the response list's ten lines, 20 pixels each.
+inline constexpr int kEffectListTop = 173;
+inline constexpr int kListLineHeight = 20;
+
+// Draws the panel onto the main window's surface and shows, hides and moves the sliders.
+void paintSettingsPanel(Canvas& canvas, const SkinFolders& folders, MainWindowState& state,
+                        SettingsImage& image, SkinSliders& sliders);
+
+}  // namespace tarnholt

@@ -1,0 +1,23 @@
+#pragma once
+// Where the skin pictures lie: png/ (with one sub-folder per dialog) and the controls' bitmaps
+// in resources/, both beside the executable.
+
+#include <filesystem>
+#include <string>
+
+namespace tarnholt {
+
+struct SkinFolders {
+    std::filesystem::path skin;       // main window, panel, splash, slider thumb
+    std::filesystem::path resources;  // bitmaps of the controls, by resource number
+
+    static SkinFolders beside(const std::filesystem::path& programFolder) {
+        return {programFolder / "png", programFolder / "resources"};
+    }
+    std::filesystem::path image(const std::string& name) const { return skin / name; }
+    std::filesystem::path bitmap(int resource) const {
+        return resources / (std::to_string(resource) + ".png");
+    }
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "EmulatorFixture.h"
+
+namespace tarnholt::testing {
+namespace {
+
+using namespace command;
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+const CommandReport kGameModeOn = makeCommandReport(kWriteGameMode, {{2, 1}});
+
+TEST_F(EmulatorTest, DroppedAcknowledgementsForACountOrUntilCleared) {
+    emulator.dropAcks(2);
+    for (int i = 0; i < 3; ++i)
+        set(kGameModeOn);
+    EXPECT_EQ(drainEvents(), acks(1));
+
+    emulator.dropAcks();
+    for (int i = 0; i < 5; ++i)
+        set(kGameModeOn);
+    EXPECT_TRUE(drainEvents().empty());
+    EXPECT_EQ(emulator.memory().gameMode, 1) << "the writes themselves still take effect";
+    emulator.clearFaults();
+    set(kGameModeOn);
+    EXPECT_EQ(drainEvents(), acks(1));
+}
+
+TEST_F(EmulatorTest, ALateAcknowledgementArrivesAfterItsDelayAndWakesTheReader) {
+    emulator.delayAcks(60ms, 1);
+    set(kGameModeOn);
+    EXPECT_TRUE(drainEvents().empty());
+    EventReport event{};
+    const auto start = SteadyClock::now();
+    ASSERT_TRUE(events->read(event, 5s).ok());
+    const auto waited = SteadyClock::now() - start;
+    EXPECT_EQ(event, acks(1).front());
+    EXPECT_GE(waited, 50ms);
+    EXPECT_LT(waited, 2s);
+    set(kGameModeOn);  // the count is used up
+    EXPECT_EQ(drainEvents(), acks(1));
+}
+
+TEST_F(EmulatorTest, WithheldDataReportsMakeTheRestOfTheDataPhaseTimeOut) {
+    emulator.withholdDataReports(2);
+    set(makeCommandReport(kReadKeyTable));
+    EXPECT_EQ(readData(8).size(), 2 * kDataReportPayload);
+    set(makeCommandReport(kReadMacroSlot, {{3, 4}}));
+    EXPECT_EQ(readData(3).size(), 2 * kDataReportPayload);
+
+    emulator.withholdDataReports();
+    set(makeCommandReport(kReadEnableBits, {{4, 21}}));
+    DataReport report{};
+    const auto start = SteadyClock::now();
+    EXPECT_EQ(command->read(report, 30ms).status, HidIoStatus::Timeout);
+    EXPECT_GE(SteadyClock::now() - start, 30ms);
+
+    emulator.clearFaults();
+    set(makeCommandReport(kReadKeyTable));
+    EXPECT_EQ(readData(8).size(), 512u);
+}
+
+TEST_F(EmulatorTest, RemovalFailsEveryCallAndWakesAWaitingReader) {
+    auto waiting = std::async(std::launch::async, [&] {
+        EventReport event{};
+        return events->read(event, 10s);
+    });
+    std::this_thread::sleep_for(20ms);
+    const auto start = SteadyClock::now();
+    emulator.remove();
+    const HidIoResult woken = waiting.get();
+    EXPECT_EQ(woken.status, HidIoStatus::Error);
+    EXPECT_LT(SteadyClock::now() - start, 5s);
+
+    DataReport data{};
+    CommandReport reply{};
+    EventReport event{};
+    EXPECT_FALSE(command->setFeature(kGameModeOn).ok());
+    EXPECT_FALSE(command->getFeature(reply).ok());
+    EXPECT_FALSE(command->write(data).ok());
+    EXPECT_EQ(command->read(data, 10s).status, HidIoStatus::Error);
+    EXPECT_EQ(events->read(event, 10s).status, HidIoStatus::Error);
+    EXPECT_FALSE(emulator.pressKey(0x41));
+
+    const auto list = emulator.enumerate();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().path, KeyboardEmulator::kForeignPath);
+    EXPECT_FALSE(emulator.open(KeyboardEmulator::kCommandPath).ok());
+    EXPECT_TRUE(emulator.open(KeyboardEmulator::kForeignPath).ok());
+    EXPECT_EQ(emulator.memory().gameMode, 0);
+}
+
+TEST_F(EmulatorTest, ReinsertionListsTheKeyboardAgainButOldHandlesStayDead) {
+    set(kGameModeOn);
+    emulator.remove();
+    emulator.reinsert();
+    EXPECT_EQ(emulator.enumerate().size(), 4u);
+    EXPECT_FALSE(command->setFeature(makeCommandReport(kReadGameMode)).ok());
+
+    auto oldEvents = std::move(events);
+    SetUp();
+    EventReport event{};
+    EXPECT_EQ(oldEvents->read(event, 0ms).status, HidIoStatus::Error);
+    EXPECT_TRUE(drainEvents().empty()) << "queued reports die with the removal";
+    set(makeCommandReport(kReadGameMode));
+    EXPECT_EQ(get()[2], 1) << "the memory survives";
+    oldEvents.reset();  // closing a dead handle must not disturb the new one
+    set(kGameModeOn);
+    EXPECT_EQ(drainEvents(), acks(1));
+}
+
+TEST_F(EmulatorTest, AListenerThreadSeesEveryAcknowledgementOfAWriterThread) {
+    // The writer waits for each acknowledgement, as the synchronisation does, so the listener must
+    // wake for every one of them.
+    constexpr int kWrites = 200;
+    std::atomic<int> seen{0};
+    auto listener = std::async(std::launch::async, [&] {
+        EventReport event{};
+        while (seen < kWrites && events->read(event, 2s).ok())
+            seen += event[1] == kAckEventType;
+    });
+    const auto start = SteadyClock::now();
+    for (int i = 0; i < kWrites; ++i) {
+        set(makeCommandReport(kWriteKeyResponse, {{2, static_cast<std::uint8_t>(i % 10 + 1)}}));
+        while (seen <= i && SteadyClock::now() - start < 10s)
+            std::this_thread::yield();
+    }
+    listener.get();
+    EXPECT_EQ(seen, kWrites);
+}
+
+}  // namespace
+}  // namespace tarnholt::testing

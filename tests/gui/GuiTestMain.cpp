@@ -1,0 +1,15 @@
+// Widget tests need one application object for the whole run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "controls/SkinFonts.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    tarnholt::registerSkinFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

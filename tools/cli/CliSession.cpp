@@ -1,0 +1,114 @@
+#include "CliSession.h"
+
+#include <ostream>
+
+#include "device/emulator/KeyboardEmulator.h"
+#include "settings/ProgramFolder.h"
+#include "settings/StateFile.h"
+#ifdef TARNHOLT_HAVE_HIDAPI
+#include "hidapi/HidapiBackend.h"
+#endif
+
+namespace tarnholt::cli {
+
+namespace {
+CliSession::Opened failed(CliContext& context, int exitCode, const std::string& message) {
+    context.err << "tarnholt-cli: " << message << "\n";
+    return {nullptr, exitCode};
+}
+
+void printRegions(std::ostream& out, const char* label, const std::vector<std::string>& regions) {
+    out << label;
+    if (regions.empty()) out << " none";
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        out << (i == 0 ? " " : ", ") << regions[i];
+    out << "\n";
+}
+}  // namespace
+
+CliSession::~CliSession() {
+    link_.reset();  // stops the listener and closes the channels before the device goes
+}
+
+CliSession::Opened CliSession::open(CliContext& context) {
+    std::unique_ptr<CliSession> session(new CliSession());
+    const auto& options = context.options;
+
+    if (!options.folder.empty()) {
+        session->folder_ = options.folder;
+    } else if (auto folder = programFolder()) {
+        session->folder_ = *folder;
+    } else {
+        return failed(context, kExitUsage, "cannot tell the program folder: " + folder.error());
+    }
+
+    if (options.emulate) {
+        auto emulator = std::make_unique<KeyboardEmulator>(
+            EmulatorOptions{.pacer = &session->pacer_, .stateFile = *options.emulate});
+        if (auto status = emulator->stateFileStatus(); !status)
+            context.err << "tarnholt-cli: emulator state file: " << status.error() << "\n";
+        session->device_ = std::move(emulator);
+    } else {
+#ifdef TARNHOLT_HAVE_HIDAPI
+        session->device_ = std::make_unique<HidapiBackend>();
+#else
+        return failed(context, kExitNoKeyboard, "built without hidapi: only --emulate is available");
+#endif
+    }
+
+    HidBackend* backend = session->device_.get();
+    if (!options.trace.empty()) {
+        session->traceFile_.open(options.trace, std::ios::app);
+        if (!session->traceFile_)
+            return failed(context, kExitUsage, "cannot open the trace file " + options.trace);
+        session->trace_ = std::make_unique<HidTrace>(*backend, session->traceFile_, session->pacer_);
+        backend = session->trace_.get();
+    }
+
+    session->link_ =
+        std::make_unique<DeviceLink>(*backend, session->pacer_, *session->settings_, session->sink_);
+    auto& link = *session->link_;
+    if (!link.openCommandChannel() || !link.openEventChannel())
+        return failed(context, kExitNoKeyboard, "no keyboard found");
+    link.startEventListener();
+    if (auto read = link.readAtStartUp(); !read)
+        return failed(context, kExitNoAnswer,
+                      "the keyboard stopped answering while being read: " + read.error());
+    return {std::move(session), kExitOk};
+}
+
+Status CliSession::loadStateFile() {
+    auto loaded = tarnholt::loadStateFile(folder_, *settings_, false);
+    if (!loaded) return loaded.status();
+    settings_->commit();
+    return Status::success();
+}
+
+Status CliSession::saveStateFile() {
+    return tarnholt::saveStateFile(folder_, *settings_, StateBlocks::Current);
+}
+
+int CliSession::sync(CliContext& context) {
+    const auto result = link_->syncToDevice();
+    switch (result.outcome) {
+        case SyncResult::Outcome::NothingChanged:
+            context.out << "nothing changed: nothing was sent\n";
+            break;
+        case SyncResult::Outcome::Written:
+            printRegions(context.out, "written:", result.confirmed);
+            break;
+        case SyncResult::Outcome::Stopped:
+            context.err << "tarnholt-cli: " << result.error << "\n";
+            printRegions(context.err, "written:", result.confirmed);
+            printRegions(context.err, "not written:", result.unconfirmed);
+            return kExitNoAnswer;
+    }
+    settings_->commitKeyFunctions();
+    // The keyboard holds the change either way; the state file only keeps the window in step.
+    if (auto saved = saveStateFile(); !saved)
+        context.err << "tarnholt-cli: warning: " << kStateFileName << " was not saved: " << saved.error()
+                    << "\n";
+    return kExitOk;
+}
+
+}  // namespace tarnholt::cli
