@@ -31,11 +31,13 @@ TEST_F(ProfileStoreTest, NewFillsTheFirstGapAndRefusesASeventh) {
     EXPECT_EQ(store.newProfile().name, "Profile_2");
     EXPECT_TRUE(fs::exists(folder / "Profile_2.bin"));
 
-    // A name whose file exists without being listed is passed over, never overwritten.
-    put("Profile_4.bin.bin", {1, 2, 3});
+    // Names the list holds, or whose file is there without being listed, are passed over.
+    put("Profile_4.bin.bin", {1, 2, 3});  // listed as "Profile_4"
+    fs::create_directory(folder / "Profile_5.bin");
     store.reload();
-    EXPECT_EQ(store.newProfile().name, "Profile_5");  // "Profile_4.bin.bin" is listed as "Profile_4"
     EXPECT_EQ(store.newProfile().name, "Profile_6");
+    EXPECT_EQ(store.newProfile().name, "Profile_7");
+    EXPECT_TRUE(fs::is_empty(folder / "Profile_5.bin"));
     ASSERT_EQ(store.items().size(), 6u);
 
     const auto before = snapshot();

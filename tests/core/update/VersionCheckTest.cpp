@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "device/DeviceLink.h"
+#include "device/emulator/KeyboardEmulator.h"
 #include "fakes/FakePrompter.h"
 #include "fakes/FakeShellLauncher.h"
+#include "fakes/RecordingSink.h"
+#include "fakes/VirtualPacer.h"
+#include "settings/VersionFile.h"
+#include "support/TempFolder.h"
 
 namespace tarnholt {
 namespace {
@@ -62,6 +70,36 @@ TEST(VersionCheck, PromptStartsTheUpdaterBesideTheExecutableOnlyOnOk) {
             EXPECT_EQ(launcher.started[0].first, (folder / kUpdaterFileName).string());
         }
         EXPECT_TRUE(launcher.opened.empty());
+    }
+}
+
+TEST(VersionCheck, EmulatedKeyboardIsUpToDateByDefaultAndDueWhenOlder) {
+    // VER.bin as the build writes it: the emulator's default firmware.
+    testing::TempFolder folder;
+    const std::string ver = "Ver: " + std::to_string(kEmulatorDefaultFirmware.major) + "." +
+                            std::to_string(kEmulatorDefaultFirmware.minor) + ".0\r\n";
+    folder.write(kVersionFileName, std::vector<std::uint8_t>(ver.begin(), ver.end()));
+    const auto fileVersion = loadVersionFile(folder.path());
+    ASSERT_TRUE(fileVersion.ok());
+
+    const FirmwareVersion older{0, 9};
+    for (const FirmwareVersion firmware : {kEmulatorDefaultFirmware, older}) {
+        testing::VirtualPacer pacer;
+        KeyboardEmulator emulator{EmulatorOptions{.pacer = &pacer, .stateFile = {}, .firmware = firmware}};
+        auto settings = std::make_unique<Settings>();
+        testing::RecordingSink sink;
+        DeviceLink link{emulator, pacer, *settings, sink};
+        ASSERT_TRUE(link.openCommandChannel());
+        ASSERT_TRUE(link.readDeviceInfo().ok());
+
+        testing::FakePrompter prompter;
+        testing::FakeShellLauncher launcher;
+        const auto outcome =
+            checkFirmwareVersion(*fileVersion, settings->deviceVersion, folder.path(), prompter, launcher);
+        ASSERT_TRUE(outcome.ok());
+        const bool isOlder = firmware == older;
+        EXPECT_EQ(*outcome, isOlder ? VersionCheckOutcome::UpdaterStarted : VersionCheckOutcome::UpToDate);
+        EXPECT_EQ(prompter.messages.size(), isOlder ? 1u : 0u);
     }
 }
 

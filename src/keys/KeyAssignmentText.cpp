@@ -1,0 +1,192 @@
+#include "keys/KeyAssignmentText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "keys/FunctionCatalogue.h"
+#include "keys/KeyCodeTable.h"
+#include "keys/KeyFunctionKind.h"
+#include "settings/KeyLayout.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr const char* kFunctionForms =
+    "key:NAME, combo:NAME+NAME[+NAME], macro:N, function:LABEL, sound:PATH, program:PATH, file:PATH, "
+    "folder:PATH, default, disable, enable";
+
+std::string hexCode(std::uint8_t code) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", code);
+    return text;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+template <typename T>
+std::optional<T> parseNumber(std::string_view text, int base = 10) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::string describeCodes(const std::vector<std::uint8_t>& codes) {
+    std::string text;
+    for (const std::uint8_t code : codes) {
+        if (!text.empty()) text += ", ";
+        text += hexCode(code) + " \"" + std::string(trimmed(nameOf(code))) + "\"";
+    }
+    return text;
+}
+
+// One code for a key name, or an error that names the candidates.
+Result<std::uint8_t> singleCode(std::string_view name) {
+    const std::vector<std::uint8_t> codes = codesNamed(name);
+    if (codes.empty())
+        return Result<std::uint8_t>::failure("no key is named \"" + std::string(name) +
+                                             "\" (tarnholt-cli keycodes lists the names; 0xNN gives a code)");
+    if (codes.size() > 1)
+        return Result<std::uint8_t>::failure("\"" + std::string(name) + "\" names several keys: " +
+                                             describeCodes(codes) + "; give the code instead");
+    if (usageOf(codes[0]) == 0)
+        return Result<std::uint8_t>::failure("the key " + hexCode(codes[0]) + " cannot be assigned");
+    return codes[0];
+}
+
+Status setHostAction(KeyFunctionKind kind, std::string_view pathText, KeyAssignmentResult& result) {
+    if (pathText.empty()) return Status::failure("a path is missing after the colon");
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(pathText), error);
+    if (error || !std::filesystem::exists(path, error))
+        return Status::failure(std::string(pathText) + " does not exist");
+    if (kind == KeyFunctionKind::OpenFolder && !std::filesystem::is_directory(path, error))
+        return Status::failure(std::string(pathText) + " is not a folder");
+    result.resultKind = static_cast<std::uint8_t>(kind);
+    result.actionPath = path.lexically_normal().string();
+    return Status::success();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> codesNamed(std::string_view name) {
+    name = trimmed(name);
+    if (name.size() > 2 && (name.starts_with("0x") || name.starts_with("0X"))) {
+        if (const auto code = parseNumber<std::uint8_t>(name.substr(2), 16)) return {*code};
+        return {};
+    }
+    std::vector<std::uint8_t> codes;
+    if (name.empty()) return codes;
+    for (const auto& record : keyCodeTable().records)
+        if (equalsIgnoringCase(trimmed(record.name), name)) codes.push_back(record.code);
+    return codes;
+}
+
+Result<std::uint8_t> parseKeyIndex(std::string_view text) {
+    if (const auto index = parseNumber<unsigned>(text)) {
+        if (*index < kKeyCount) return static_cast<std::uint8_t>(*index);
+        return Result<std::uint8_t>::failure("a key index is 0.." + std::to_string(kKeyCount - 1));
+    }
+    const std::vector<std::uint8_t> codes = codesNamed(text);
+    std::vector<std::uint8_t> keys;
+    for (std::size_t key = 0; key < kKeyCount; ++key)
+        for (const std::uint8_t code : codes)
+            if (recordKeyCodes[key] == code) keys.push_back(static_cast<std::uint8_t>(key));
+    if (keys.size() == 1) return keys[0];
+    if (keys.empty())
+        return Result<std::uint8_t>::failure("no key of the keyboard is \"" + std::string(text) +
+                                             "\": give a key index 0..107, a key name or a code 0xNN");
+    std::string list;
+    for (const std::uint8_t key : keys)
+        list += (list.empty() ? "" : ", ") + std::to_string(key) + " (" +
+                describeCodes({recordKeyCodes[key]}) + ")";
+    return Result<std::uint8_t>::failure("\"" + std::string(text) + "\" names several keys: " + list +
+                                         "; give the key index instead");
+}
+
+Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result) {
+    if (text == "default") {
+        result.keyCount = kKeyCountRestore;
+        return Status::success();
+    }
+    if (text == "disable" || text == "enable") {
+        result.resultKind = kResultNoChange;
+        result.keyEnabled = text == "enable";
+        return Status::success();
+    }
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return Status::failure("unknown function \"" + std::string(text) + "\"; the functions are " +
+                               kFunctionForms);
+    const std::string_view form = text.substr(0, colon);
+    const std::string_view value = text.substr(colon + 1);
+
+    if (form == "key" || form == "combo") {
+        std::vector<std::uint8_t> codes;
+        std::string_view rest = value;
+        while (true) {
+            const std::size_t plus = form == "combo" ? rest.find('+') : std::string_view::npos;
+            const Result<std::uint8_t> code = singleCode(rest.substr(0, plus));
+            if (!code) return code.status();
+            codes.push_back(*code);
+            if (plus == std::string_view::npos) break;
+            rest = rest.substr(plus + 1);
+        }
+        if (form == "combo" && (codes.size() < 2 || codes.size() > 3))
+            return Status::failure("a combination has two or three keys, joined by +");
+        result.resultKind = static_cast<std::uint8_t>(form == "key" ? KeyFunctionKind::SingleKey
+                                                                    : KeyFunctionKind::KeyCombination);
+        result.keyBuffer.fill(0);
+        std::ranges::copy(codes, result.keyBuffer.begin());
+        result.keyCount = static_cast<int>(codes.size());
+        return Status::success();
+    }
+    if (form == "macro") {
+        const auto index = parseNumber<int>(value);
+        if (!index || *index < 0 || *index >= static_cast<int>(image_layout::kMacroSlotCount))
+            return Status::failure("a macro number is 0.." +
+                                   std::to_string(image_layout::kMacroSlotCount - 1));
+        result.resultKind = static_cast<std::uint8_t>(KeyFunctionKind::MacroKey);
+        result.macroIndex = *index;
+        return Status::success();
+    }
+    if (form == "function") {
+        if (!codeOfLabel(value)) {
+            std::string labels;
+            for (const auto& function : functionCatalogue())
+                labels += (labels.empty() ? "" : ", ") + std::string(function.label);
+            return Status::failure("unknown function label \"" + std::string(value) + "\"; the labels are " +
+                                   labels);
+        }
+        result.resultKind = static_cast<std::uint8_t>(KeyFunctionKind::CatalogueFunction);
+        result.functionName = std::string(value);
+        return Status::success();
+    }
+    if (form == "sound") return setHostAction(KeyFunctionKind::PlaySound, value, result);
+    if (form == "program") return setHostAction(KeyFunctionKind::LaunchProgram, value, result);
+    if (form == "file") return setHostAction(KeyFunctionKind::OpenFile, value, result);
+    if (form == "folder") return setHostAction(KeyFunctionKind::OpenFolder, value, result);
+    return Status::failure("unknown function \"" + std::string(text) + "\"; the functions are " +
+                           kFunctionForms);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,118 @@
+// The profiles of the profile folder: list them, make an empty one, save the current
+// configuration into one, load one into the keyboard.
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "CliPrompter.h"
+#include "CliRegistry.h"
+#include "CliSession.h"
+#include "profiles/ProfileStore.h"
+#include "settings/ProgramFolder.h"
+#include "settings/Settings.h"
+
+namespace tarnholt::cli {
+namespace {
+
+constexpr const char* kUsage = "profile list|new|save NAME|load NAME";
+
+int exitCodeOf(const ProfileResult& result, std::ostream& err) {
+    if (!result.error.empty()) err << "tarnholt-cli: " << result.error << "\n";
+    return result.ok() ? kExitOk : kExitUsage;
+}
+
+int listProfiles(CliContext& context, ProfileStore& store) {
+    for (const auto& item : store.items())
+        context.out << item << "\n";
+    if (store.profileCount() > store.items().size())
+        context.err << "tarnholt-cli: more than " << kMaxListedProfiles << " profile files in "
+                    << store.profileFolder().string() << "; only the first " << kMaxListedProfiles
+                    << " are listed\n";
+    return kExitOk;
+}
+
+int newProfile(CliContext& context, ProfileStore& store) {
+    const ProfileResult result = store.newProfile();
+    if (result.ok()) context.out << result.name << "\n";
+    return exitCodeOf(result, context.err);
+}
+
+// Saving and loading work on the current configuration: the keyboard's settings with the state
+// file's key functions, as the window has them after start-up.
+int withCurrentConfiguration(CliContext& context,
+                             const std::function<int(CliSession&, ProfileStore&)>& operation) {
+    auto session = CliSession::open(context);
+    if (!session) return session.exitCode;
+    if (const Status loaded = session->loadStateFile(); !loaded) {
+        context.err << "tarnholt-cli: " << loaded.error() << "\n";
+        return kExitUsage;
+    }
+    CliPrompter prompter(context.err);
+    ProfileStore store(session->folder(), session->settings(), prompter);
+    store.reload();
+    return operation(*session.session, store);
+}
+
+int saveProfile(CliContext& context, const std::string& name) {
+    return withCurrentConfiguration(context, [&](CliSession&, ProfileStore& store) {
+        const ProfileResult result = store.saveAs(name);
+        if (result.ok()) context.out << "saved " << result.name << "\n";
+        return exitCodeOf(result, context.err);
+    });
+}
+
+// The profile replaces the current configuration, which then goes to the keyboard and the
+// state file.
+int loadProfile(CliContext& context, const std::string& name) {
+    return withCurrentConfiguration(context, [&](CliSession& session, ProfileStore& store) {
+        const ProfileResult result = store.loadNamed(name);
+        if (!result.ok()) return exitCodeOf(result, context.err);
+        // A profile made by New and never saved into has an all-zero image: on the keyboard it
+        // would disable every key.
+        if (session.settings().image == SettingsImage{}) {
+            context.err
+                << "tarnholt-cli: profile " << name
+                << " holds no settings (made by 'profile new' and never saved into); nothing was written\n";
+            return kExitUsage;
+        }
+        context.out << "loaded " << result.name << "\n";
+        return session.sync(context);
+    });
+}
+
+int runProfile(CliContext& context) {
+    const auto& args = context.args;
+    const std::string sub = args.empty() ? "" : args[0];
+    const bool named = sub == "save" || sub == "load";
+    if (!(named ? args.size() == 2 : args.size() == 1 && (sub == "list" || sub == "new"))) {
+        context.err << "usage: tarnholt-cli " << kUsage << "\n";
+        return kExitUsage;
+    }
+    if (sub == "save") return saveProfile(context, args[1]);
+    if (sub == "load") return loadProfile(context, args[1]);
+
+    // Listing and making profiles need no keyboard.
+    std::filesystem::path folder = context.options.folder;
+    if (folder.empty()) {
+        const auto found = programFolder();
+        if (!found) {
+            context.err << "tarnholt-cli: " << found.error() << "\n";
+            return kExitUsage;
+        }
+        folder = *found;
+    }
+
+    auto settings = std::make_unique<Settings>();
+    CliPrompter prompter(context.err);
+    ProfileStore store(folder, *settings, prompter);
+    store.reload();
+    return sub == "list" ? listProfiles(context, store) : newProfile(context, store);
+}
+
+const CliRegistration profile{{"profile", kUsage,
+                               "list the profiles, make one, save the configuration into one, load one",
+                               runProfile}};
+
+}  // namespace
+}  // namespace tarnholt::cli
