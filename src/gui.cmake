@@ -12,6 +12,10 @@ list(FILTER gui_sources EXCLUDE REGEX "/app/main\\.cpp$")
 add_library(tarnholt_gui STATIC ${gui_sources})
 target_include_directories(tarnholt_gui PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 target_link_libraries(tarnholt_gui PUBLIC tarnholt_core Qt6::Widgets Qt6::Gui Qt6::Core PkgConfig::LIBUDEV)
+if(TARGET tarnholt_hidapi)
+  target_link_libraries(tarnholt_gui PUBLIC tarnholt_hidapi)
+  target_compile_definitions(tarnholt_gui PRIVATE TARNHOLT_HAVE_HIDAPI=1)
+endif()
 
 # The skin: the generator draws every picture the windows and controls load into png/ and
 # resources/ beside the executable, so a fresh build has a complete skin.

@@ -1,35 +1,59 @@
 #pragma once
-// The main window: a borderless, skinned dialog. It forwards pointer events to the ClickRouter,
-// paints through paintMainWindow on a QtCanvas, and carries out what the logic asks.
+// The main window: a borderless, skinned dialog. It starts the device link and the data files in
+// a fixed order, forwards pointer events to the ClickRouter, paints through paintMainWindow on a
+// QtCanvas, handles the program's messages (0x778 key event, 0x779 slider moved, 0x77B settings
+// loaded), follows USB arrival and removal, and lives on in the tray when hidden.
 
 #include <QDialog>
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
 #include <array>
-#include <functional>
 #include <memory>
 
+#include "app/AppServices.h"
+#include "app/QtMessageSink.h"
+#include "app/UdevMonitor.h"
 #include "controls/CBitSlider.h"
 #include "controls/QtCanvas.h"
-#include "controls/SkinImages.h"
+#include "device/DeviceLink.h"
+#include "macros/MacroLibrary.h"
 #include "mainwindow/ClickRouter.h"
+#include "mainwindow/FooterActions.h"
 #include "mainwindow/MainWindowHost.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SkinFolders.h"
 #include "mainwindow/SkinSlider.h"
 #include "settings/Settings.h"
 
+class QSystemTrayIcon;
+
 namespace tarnholt {
+
+inline constexpr const char* kNoKeyboardNotice = "系统没有检测到游戏键盘！";
+inline constexpr const char* kNotificationFailed = "Cannot register for Wdm2 class device notification";
 
 class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     Q_OBJECT
   public:
-    CVelmoraDlg(Settings& settings, const std::filesystem::path& programFolder, ShellLauncher& shell,
-                SkinImages& images, QWidget* parent = nullptr);
+    explicit CVelmoraDlg(AppServices& services, QWidget* parent = nullptr);
     ~CVelmoraDlg() override;
 
+    // The start-up order of the window; afterwards it is shown unless the keyboard was not found
+    // and a tray can bring it back (`shouldShow`).
+    void initialise();
+    bool shouldShow() const { return shouldShow_; }
+
+    Settings& settings() { return *settings_; }
+    DeviceLink& link() { return *link_; }
     MainWindowState& state() { return state_; }
     ClickRouter& router() { return router_; }
     CBitSlider& slider(int id);
+    QSystemTrayIcon* tray() const { return tray_; }
+    // The notice shown in the window when no keyboard is found and no tray exists.
+    QMessageBox* noKeyboardNotice() const { return notice_; }
+    // Settings-loaded messages handled so far, by mode (0 full, 1 refresh).
+    int settingsLoadedCount(int mode) const { return settingsLoaded_[mode == 0 ? 0 : 1]; }
     // The window's picture as the next paint shows it.
     QImage render();
 
@@ -39,6 +63,17 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void setVisible(int id, bool visible) override;
     void move(int id, int x, int y) override;
 
+  signals:
+    // A settings-loaded message (0x77B) was handled.
+    void settingsLoaded(int mode);
+
+  public slots:
+    // Any USB device came or went.
+    void deviceArrived();
+    void deviceRemoved();
+    // The tray icon was double-clicked.
+    void trayDoubleClicked();
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +82,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void done(int result) override;
 
     // MainWindowHost
     void repaint() override { update(); }
@@ -62,18 +98,35 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
 
   private:
     void onSliderChanged(int id);
+    void onSettingsLoaded(std::intptr_t mode);
+    void onDeviceEvent(std::uint8_t code);
+    void onTrayBalloon(std::uintptr_t wParam);
+    void addTrayIcon();
+    void settleArrival();
+    void shutDown();
 
-    Settings& settings_;
-    std::filesystem::path programFolder_;
+    AppServices& services_;
     SkinFolders folders_;
+    std::unique_ptr<Settings> settings_;
+    QtMessageSink sink_;
+    std::unique_ptr<DeviceLink> link_;
     MainWindowState state_;
     ClickRouter router_;
-    SkinImages& images_;
+    FooterContext footer_;
     QtCanvas canvas_;
     CBitSlider speed_;
     CBitSlider reportRate_;
     CBitSlider brightness_;
     std::array<int, 3> cachedPositions_{};  // speed, brightness, report rate at the last 0x779
+    std::unique_ptr<MacroLibrary> macroLibrary_;
+    DeviceVersion fileVersion_{};
+    UdevMonitor udev_;
+    QSystemTrayIcon* tray_ = nullptr;
+    QPointer<QMessageBox> notice_;
+    bool shouldShow_ = true;
+    bool arrivalPending_ = false;
+    bool shutDown_ = false;
+    std::array<int, 2> settingsLoaded_{};
 };
 
 }  // namespace tarnholt

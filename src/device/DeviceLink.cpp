@@ -172,6 +172,16 @@ Status DeviceLink::readDeviceInfo() {
     });
 }
 
+Status DeviceLink::readLighting() {
+    return withCommandChannel([this](CommandChannel& channel) -> Status {
+        SettingsImage read = settings_.image;
+        if (auto status = tarnholt::readLighting(channel, read); !status) return status;
+        auto writers = settings_.lockWriters();
+        std::ranges::copy(read.lighting(), settings_.image.lighting().begin());
+        return Status::success();
+    });
+}
+
 Status DeviceLink::factoryReset() {
     return withCommandChannel([](CommandChannel& channel) { return tarnholt::factoryReset(channel); });
 }

@@ -99,6 +99,8 @@ class DeviceLink {
     Status readAllSettings();
     // Stores the firmware version into Settings::deviceVersion.
     Status readDeviceInfo();
+    // Reads the five lighting bytes into the image (the refresh after a full read-out).
+    Status readLighting();
     Status factoryReset();
     // Writes the regions that differ from the shadow, each acknowledged, then commits the image.
     SyncResult syncToDevice();

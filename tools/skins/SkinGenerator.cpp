@@ -95,17 +95,15 @@ constexpr int kPictureWidth = 600;
 constexpr int kPictureHeight = 250;
 
 const std::array<const char*, 108> kLegends = {
-    "Esc", "F1",  "F2",        "F3",    "F4",     "F5",   "F6",     "F7",     "F8",     "F9",   "F10",
-    "F11", "F12", "PrtSc",     "ScrLk", "Pause",  "",     "",       "",       "",  // media keys: not on the
-                                                                                   // picture
-    "`",   "1",   "2",         "3",     "4",      "5",    "6",      "7",      "8",      "9",    "0",
-    "-",   "=",   "Backspace", "Ins",   "Home",   "PgUp", "Num",    "/",      "*",      "-",    "Tab",
-    "Q",   "W",   "E",         "R",     "T",      "Y",    "U",      "I",      "O",      "P",    "[",
-    "]",   "\\",  "Del",       "End",   "PgDn",   "7",    "8",      "9",      "+",      "Caps", "A",
-    "S",   "D",   "F",         "G",     "H",      "J",    "K",      "L",      ";",      "'",    "Enter",
-    "4",   "5",   "6",         "Shift", "Z",      "X",    "C",      "V",      "B",      "N",    "M",
-    ",",   ".",   "/",         "Shift", "\u2191", "1",    "2",      "3",      "Enter",  "Ctrl", "Win",
-    "Alt", "",    "Alt",       "Fn",    "Menu",   "Ctrl", "\u2190", "\u2193", "\u2192", "0",    "."};
+    "Esc", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "PrtSc", "ScrLk",
+    "Pause", "", "", "", "",  // media keys: not on the
+                              // picture
+    "`", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "=", "Backspace", "Ins", "Home", "PgUp",
+    "Num", "/", "*", "-", "Tab", "Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "[", "]", "\\", "Del",
+    "End", "PgDn", "7", "8", "9", "+", "Caps", "A", "S", "D", "F", "G", "H", "J", "K", "L", ";", "'", "Enter",
+    "4", "5", "6", "Shift", "Z", "X", "C", "V", "B", "N", "M", ",", ".", "/", "Shift", "\u2191", "1", "2",
+    "3", "Enter", "Ctrl", "Win", "Alt", "", "Alt", "Fn", "Menu", "Ctrl", "\u2190", "\u2193", "\u2192", "0",
+    "."};
 
 void drawKeyboard(bool lit) {
     QImage image = blank(kPictureWidth, kPictureHeight, kPanel);
@@ -391,7 +389,9 @@ void drawPanel() {
         Painter p(&report);
         const char* rates[] = {"125Hz", "250Hz", "500Hz", "1000Hz"};
         for (int i = 0; i < 4; ++i) {
-            const int centre = 9 + 13 + (205 * i) / 3;
+            // Thumb centre, in section pixels: slider at +9, thumb left = channel place - 13,
+            // 7 more to its middle; position 0 draws 2 pixels further right.
+            const int centre = 9 + (13 + (205 * i) / 3) - 13 + 7 + (i == 0 ? 2 : 0);
             p.text(QRectF(centre - 24, 43, 48, 14), rates[i], kMuted, 10, kSans);
         }
     }

@@ -1,0 +1,32 @@
+#pragma once
+// What the main window takes from outside: the program folder, the device, the platform
+// services, and the few moments tests need to control.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "common/Prompter.h"
+#include "common/ShellLauncher.h"
+#include "controls/SkinImages.h"
+#include "device/HidBackend.h"
+#include "device/Pacer.h"
+
+namespace tarnholt {
+
+struct AppServices {
+    std::filesystem::path programFolder;
+    HidBackend& backend;
+    Pacer& pacer;
+    ShellLauncher& shell;
+    Prompter& prompter;
+    SkinImages& images;
+    // Runs the splash screen modally; start-up goes on when it returns.
+    std::function<void()> runSplash;
+    // Whether the desktop has a system tray. Without one the window never hides away.
+    bool trayAvailable = false;
+    // A device needs time to settle after it arrived before its interfaces can be opened.
+    std::chrono::milliseconds arrivalSettle{2000};
+};
+
+}  // namespace tarnholt

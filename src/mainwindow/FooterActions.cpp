@@ -1,0 +1,93 @@
+#include "mainwindow/FooterActions.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "settings/KeyLayout.h"
+#include "settings/StateFile.h"
+
+namespace tarnholt {
+
+namespace {
+
+void saveCurrentState(FooterContext& context) {
+    // A state file that cannot be written is not shown: the configuration itself is intact.
+    (void)saveStateFile(context.programFolder, context.settings, StateBlocks::Current);
+}
+
+// The device link names regions in English for logs; the user reads them in the window's language.
+std::string regionCaption(const std::string& region) {
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"game mode", "游戏模式"}, {"report rate", "USB报告率"}, {"key response", "按键响应时间"},
+        {"key table", "按键功能"}, {"enable bits", "按键开关"},  {"lighting", "灯光"}};
+    for (const auto& [name, caption] : kCaptions) {
+        if (region == name) return caption;
+    }
+    const std::string slot = "macro slot ";
+    if (region.rfind(slot, 0) == 0) return "宏" + region.substr(slot.size());
+    return region;
+}
+
+}  // namespace
+
+FooterOutcome restoreFactorySettings(FooterContext& context) {
+    if (context.prompter.showMessage(kRestoreQuestion, kRestoreCaption, PromptButtons::OkCancel) !=
+        PromptAnswer::Ok) {
+        return FooterOutcome::Declined;
+    }
+    MainWindowState& state = context.state;
+    state.lightingCollapsed = state.gameCollapsed = state.responseCollapsed = state.reportCollapsed = true;
+    // Without a keyboard that reset and was read back, the host side stays as it is: resetting
+    // it alone would commit a state the keyboard does not hold.
+    if (!context.link.factoryReset() || !context.link.readAllSettings()) {
+        context.prompter.showMessage(kRestoreFailed, kRestoreCaption, PromptButtons::Ok, PromptIcon::Warning);
+        return FooterOutcome::DeviceFailed;
+    }
+    Settings& settings = context.settings;
+    setSlidersFromImage(settings.image, context.sliders);
+    settings.keyMarks.fill(0);
+    std::ranges::fill(settings.image.keyEnableBits(), 0xFF);
+    std::ranges::fill(settings.keyFunctionTable.bytes(), 0);
+    refillKeyCodes(settings.keyFunctionTable);
+    {
+        auto writers = settings.lockWriters();
+        settings.commit();
+    }
+    saveCurrentState(context);
+    return FooterOutcome::Done;
+}
+
+void cancelChanges(FooterContext& context) {
+    Settings& settings = context.settings;
+    {
+        auto writers = settings.lockWriters();
+        settings.revert();
+    }
+    settings.computeKeyMarks();
+    saveCurrentState(context);
+}
+
+FooterOutcome saveChanges(FooterContext& context) {
+    const SyncResult result = context.link.syncToDevice();
+    if (!result.ok()) {
+        // The image stays uncommitted where the keyboard did not confirm, so the next save sends
+        // those regions again; the key functions stay uncommitted with them.
+        std::string text = kSaveUnconfirmed;
+        for (std::size_t i = 0; i < result.unconfirmed.size(); ++i) {
+            text += (i == 0 ? "" : "、") + regionCaption(result.unconfirmed[i]);
+        }
+        text += kSaveRetryHint;
+        saveCurrentState(context);
+        context.prompter.showMessage(text, kSaveCaption, PromptButtons::Ok, PromptIcon::Warning);
+        return FooterOutcome::DeviceFailed;
+    }
+    {
+        auto writers = context.settings.lockWriters();
+        context.settings.commit();
+    }
+    saveCurrentState(context);
+    return FooterOutcome::Done;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,47 @@
+#pragma once
+// The three footer actions of the main window: restore factory settings, cancel, save. Device
+// steps go through the DeviceLink; a step the keyboard did not confirm is told to the user and
+// nothing is committed that the keyboard does not hold.
+
+#include <filesystem>
+
+#include "common/Prompter.h"
+#include "common/Result.h"
+#include "device/DeviceLink.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/SkinSlider.h"
+#include "settings/Settings.h"
+
+namespace tarnholt {
+
+inline constexpr const char* kRestoreQuestion = "确认恢复至出厂设置吗？";
+inline constexpr const char* kRestoreCaption = "出厂设置";
+inline constexpr const char* kRestoreFailed = "键盘没有响应，未能恢复出厂设置。\n";
+inline constexpr const char* kSaveCaption = "保存";
+inline constexpr const char* kSaveUnconfirmed = "键盘没有确认以下设置：";
+inline constexpr const char* kSaveRetryHint = "\n这些设置将在下次保存时重新发送。\n";
+
+struct FooterContext {
+    Settings& settings;
+    DeviceLink& link;
+    SkinSliders& sliders;
+    MainWindowState& state;
+    Prompter& prompter;
+    std::filesystem::path programFolder;
+};
+
+enum class FooterOutcome {
+    Done,
+    Declined,      // the user did not confirm
+    DeviceFailed,  // the keyboard did not do it; the user was told
+};
+
+// Asks, resets the keyboard, reads it back, and starts the host side afresh (no marks, every key
+// enabled, no key functions); then commits and writes the state file.
+FooterOutcome restoreFactorySettings(FooterContext& context);
+// Drops the edits since the last commit (the window hides itself first) and writes the state file.
+void cancelChanges(FooterContext& context);
+// Writes the changed regions to the keyboard, commits what it confirmed and writes the state file.
+FooterOutcome saveChanges(FooterContext& context);
+
+}  // namespace tarnholt

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QSysInfo>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <fstream>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "app/CVelmoraApp.h"
+#include "app/CVelmoraDlg.h"
+#include "common/Utf16.h"
+#include "controls/SkinImages.h"
+#include "device/emulator/KeyboardEmulator.h"
+#include "fakes/FakePrompter.h"
+#include "fakes/FakeShellLauncher.h"
+#include "fakes/VirtualPacer.h"
+#include "keys/KeyFunctionKind.h"
+#include "settings/KeyLayout.h"
+#include "settings/StateFile.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::waitUntil;
+
+// A main window on the emulator with a virtual pacer, fake shell and prompter.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        KeyboardMemory memory = factoryMemory();
+        memory.lighting[2] = 33;  // brightness
+        memory.reportRate = 2;
+        emulator.setMemory(memory);
+    }
+    void TearDown() override { dialog.reset(); }
+
+    // Starts the window; the splash hook records what was running when it showed.
+    void start() {
+        services.runSplash = [this] {
+            splashSawCommandChannel = dialog->link().commandChannelOpen();
+            splashSawEventChannel = dialog->link().eventChannelOpen();
+            splashSawListener = dialog->link().eventListenerRunning();
+            splashRan = true;
+        };
+        dialog = std::make_unique<CVelmoraDlg>(services);
+        dialog->initialise();
+        if (dialog->shouldShow()) dialog->show();
+    }
+    bool waitForLoad(int mode = 0, int count = 1) {
+        return waitUntil([&] { return dialog->settingsLoadedCount(mode) >= count; });
+    }
+
+    testing::EmulatedServices env;
+    testing::ProgramFolder& folder = env.folder;
+    KeyboardEmulator& emulator = env.emulator;
+    testing::FakeShellLauncher& shell = env.shell;
+    testing::FakePrompter& prompter = env.prompter;
+    AppServices& services = env.services;
+    std::unique_ptr<CVelmoraDlg> dialog;
+    bool splashRan = false, splashSawCommandChannel = true, splashSawEventChannel = true,
+         splashSawListener = true;
+};
+
+TEST_F(MainWindowTest, StartsInOrderAndTheKeyboardValuesWinOverTheStateFile) {
+    // A state file from an earlier run: other lighting, and a key function the host alone keeps.
+    {
+        auto previous = std::make_unique<Settings>();
+        previous->image.lightBrightness() = 5;
+        previous->keyFunctionTable[63].bytes[1] = static_cast<std::uint8_t>(KeyFunctionKind::OpenFile);
+        ASSERT_TRUE(saveStateFile(folder.path(), *previous, StateBlocks::Current).ok());
+    }
+    start();
+    EXPECT_TRUE(splashRan);
+    EXPECT_FALSE(splashSawCommandChannel);
+    EXPECT_FALSE(splashSawEventChannel);
+    EXPECT_FALSE(splashSawListener);
+    EXPECT_TRUE(dialog->shouldShow());
+    EXPECT_EQ(dialog->size(), QSize(1000, 645));
+    ASSERT_TRUE(waitForLoad());
+
+    Settings& settings = dialog->settings();
+    EXPECT_EQ(settings.image.lightBrightness(), 33);
+    EXPECT_EQ(settings.image.reportRate(), 2);
+    EXPECT_EQ(settings.keyFunctionTable[63].bytes[1], static_cast<std::uint8_t>(KeyFunctionKind::OpenFile));
+    EXPECT_EQ(settings.keyFunctionTable[0].bytes[0], 0x1B);  // key codes refilled
+    EXPECT_EQ(settings.shadowImage, settings.image);
+    EXPECT_EQ(settings.shadowKeyFunctions, settings.keyFunctionTable);
+    EXPECT_EQ(dialog->slider(kBrightnessSlider).value(), 33);
+    EXPECT_EQ(dialog->slider(kReportRateSlider).value(), 2);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "MacroDefine.bin"));
+    EXPECT_TRUE(dialog->link().eventListenerRunning());
+}
+
+TEST_F(MainWindowTest, WithoutAKeyboardTheWindowHidesInTheTrayOrStaysReachable) {
+    emulator.remove();
+    start();
+    EXPECT_FALSE(dialog->shouldShow());
+    ASSERT_NE(dialog->tray(), nullptr);
+    EXPECT_EQ(dialog->tray()->toolTip(), "Tarnholt");
+    EXPECT_EQ(dialog->noKeyboardNotice(), nullptr);
+
+    dialog.reset();
+    services.trayAvailable = false;
+    start();
+    EXPECT_TRUE(dialog->shouldShow());
+    EXPECT_EQ(dialog->tray(), nullptr);
+    ASSERT_TRUE(
+        waitUntil([&] { return dialog->noKeyboardNotice() && dialog->noKeyboardNotice()->isVisible(); }));
+    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoKeyboardNotice);
+}
+
+TEST_F(MainWindowTest, RemovalClosesBothChannelsAndArrivalReopensAndRefreshes) {
+    start();
+    ASSERT_TRUE(waitForLoad());
+    emulator.remove();
+    dialog->deviceRemoved();
+    EXPECT_FALSE(dialog->link().commandChannelOpen());
+    EXPECT_FALSE(dialog->link().eventChannelOpen());
+    EXPECT_FALSE(dialog->link().eventListenerRunning());
+
+    // Changed on the keyboard while away: read on arrival.
+    KeyboardMemory memory = emulator.memory();
+    memory.reportRate = 0;
+    emulator.setMemory(memory);
+    emulator.reinsert();
+    dialog->deviceArrived();
+    dialog->deviceArrived();  // one device, several events: one reopening
+    ASSERT_TRUE(waitForLoad(0, 2));
+    EXPECT_TRUE(dialog->link().commandChannelOpen());
+    EXPECT_TRUE(dialog->link().eventListenerRunning());
+    EXPECT_EQ(dialog->settings().image.reportRate(), 0);
+    EXPECT_EQ(dialog->slider(kReportRateSlider).value(), 0);
+    EXPECT_EQ(dialog->settingsLoadedCount(0), 2);
+}
+
+TEST_F(MainWindowTest, RefreshOnlyNeitherReadsTheLightingNorChecksTheVersion) {
+    // A keyboard older than this build expects: a full refresh would offer the updater.
+    KeyboardMemory memory = emulator.memory();
+    memory.firmware = FirmwareVersion{0, 1};
+    emulator.setMemory(memory);
+    start();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(prompter.messages.size(), 1u);  // the update offer of the start-up read-out
+
+    emulator.clearLog();
+    dialog->settings().keyMarks.fill(0);
+    dialog->settings().image.keyEnableBits()[0] = 0;  // key changed: marked by the refresh
+    sendUserMessage(dialog.get(), WM_SETTINGS_LOADED, 0, 1);
+    EXPECT_EQ(dialog->settingsLoadedCount(1), 1);
+    EXPECT_TRUE(emulator.log().empty());
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    int marked = 0;
+    for (std::size_t key = 0; key < kKeyCount; ++key)
+        marked += dialog->settings().keyMarks[key] != 0;
+    EXPECT_GT(marked, 0);
+
+    sendUserMessage(dialog.get(), WM_SETTINGS_LOADED, 0, 0);
+    EXPECT_FALSE(emulator.log().empty());
+    EXPECT_EQ(prompter.messages.size(), 2u);
+}
+
+TEST_F(MainWindowTest, AKeyEventStartsTheKeysHostAction) {
+    const std::size_t key = 63;  // A
+    const std::uint8_t code = recordKeyCodes[key];
+    KeyboardMemory memory = emulator.memory();
+    const std::size_t slot = keySlot(key);
+    memory.keyTable[4 * slot] = 0x0A;
+    memory.keyTable[4 * slot + 1] = 0;
+    memory.keyTable[4 * slot + 2] = code;
+    memory.keyTable[4 * slot + 3] = 0;
+    emulator.setMemory(memory);
+    const auto target = folder.path() / "notes.txt";
+    std::ofstream(target) << "x";
+    start();
+    ASSERT_TRUE(waitForLoad());
+    KeyFunctionRecord& record = dialog->settings().keyFunctionTable[key];
+    record.kind() = static_cast<std::uint8_t>(KeyFunctionKind::OpenFile);
+    record.setActionPath(utf8ToUtf16(target.string()));
+
+    ASSERT_TRUE(emulator.pressKey(code));
+    ASSERT_TRUE(waitUntil([&] { return !shell.opened.empty(); }));
+    EXPECT_EQ(shell.opened.front(), target.string());
+}
+
+TEST_F(MainWindowTest, EnterEscapeAndF1DoNotCloseTheWindow) {
+    start();
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F1}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.get(), &press);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
+}
+
+TEST_F(MainWindowTest, CloseButtonWritesTheStateFileFromTheShadows) {
+    start();
+    ASSERT_TRUE(waitForLoad());
+    const std::uint8_t saved = dialog->settings().shadowImage.keyResponse();
+    dialog->settings().image.keyResponse() = static_cast<std::uint8_t>(saved + 3);  // edited, not saved
+    dialog->router().release(985, 10);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    auto stored = std::make_unique<Settings>();
+    ASSERT_TRUE(loadStateFile(folder.path(), *stored, false).ok());
+    EXPECT_EQ(stored->image.keyResponse(), saved);
+}
+
+TEST(SingleInstance, ASecondCopyIsRefusedUntilTheFirstEnds) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("instance.lock");
+    {
+        SingleInstance first(lock);
+        ASSERT_TRUE(first.acquire());
+        SingleInstance second(lock);
+        EXPECT_FALSE(second.acquire());
+    }
+    SingleInstance next(lock);
+    EXPECT_TRUE(next.acquire());
+}
+
+TEST(SingleInstance, ALockLeftByACrashedCopyDoesNotBlock) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("instance.lock");
+    {
+        // A lock file naming a process that no longer exists, as a crash leaves it.
+        std::ofstream stale(lock.toStdString());
+        stale << "999999\nTarnholt\n" << QSysInfo::machineHostName().toStdString() << "\n";
+    }
+    SingleInstance instance(lock);
+    EXPECT_TRUE(instance.acquire());
+}
+
+}  // namespace
+}  // namespace tarnholt
