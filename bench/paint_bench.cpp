@@ -21,7 +21,7 @@ using namespace tarnholt;
 
 // The three sliders where the open panel puts them, without windows.
 class PanelSliders : public SkinSliders {
-public:
+  public:
     SliderPlacement placement(int id) override {
         if (id == kSpeedSlider) return {5, 101, 0, 28, 278, 220, 17};
         if (id == kBrightnessSlider) return {30, 110, 0, 28, 230, 220, 17};
@@ -31,7 +31,7 @@ public:
     void setVisible(int, bool) override {}
     void move(int, int, int y) override { top_ = y; }
 
-private:
+  private:
     int top_ = 530;
 };
 
@@ -55,7 +55,9 @@ double medianMs(SkinImages& images, const SkinFolders& folders, int rounds) {
             std::fprintf(stderr, "paint_bench: no skin in %s\n", folders.skin.c_str());
             std::exit(1);
         }
-        if (i > 0) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());  // first warms up
+        if (i > 0)
+            times.push_back(
+                std::chrono::duration<double, std::milli>(end - start).count());  // first warms up
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     UncachedSkinImages uncached;
     const double cachedMs = medianMs(cached, folders, 60);
     const double uncachedMs = medianMs(uncached, folders, 15);
-    std::printf("paint: cached_ms=%.3f uncached_ms=%.3f ratio=%.1f\n", cachedMs, uncachedMs, uncachedMs / cachedMs);
+    std::printf("paint: cached_ms=%.3f uncached_ms=%.3f ratio=%.1f\n", cachedMs, uncachedMs,
+                uncachedMs / cachedMs);
     return 0;
 }
