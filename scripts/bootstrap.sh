@@ -14,6 +14,8 @@ packages=(
   fonts-wqy-zenhei fonts-liberation2
   # a display for windows on a machine without one
   xvfb xauth
+  # opening files, folders and web pages with the desktop's default program
+  xdg-utils
 )
 
 missing=()

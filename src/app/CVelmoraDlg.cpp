@@ -48,7 +48,19 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
       sink_(this),
       link_(std::make_unique<DeviceLink>(services.backend, services.pacer, *settings_, sink_)),
       router_(state_, settings_->image, *this, services.shell, updaterPath(services.programFolder)),
-      footer_{*settings_, *link_, *this, state_, services.prompter, services.programFolder},
+      footer_{*settings_,
+              *link_,
+              *this,
+              state_,
+              services.prompter,
+              services.programFolder,
+              [](bool busy) {
+                  if (busy) {
+                      QApplication::setOverrideCursor(Qt::WaitCursor);
+                  } else {
+                      QApplication::restoreOverrideCursor();
+                  }
+              }},
       canvas_(services.images),
       speed_(this, kSpeedSlider, this),
       reportRate_(this, kReportRateSlider, this),
@@ -356,18 +368,25 @@ void CVelmoraDlg::closeWindow() {
 }
 
 void CVelmoraDlg::restoreFactorySettings() {
-    WaitCursor wait;
     tarnholt::restoreFactorySettings(footer_);
 }
 
 void CVelmoraDlg::cancelChanges() {
-    hide();
+    hideWindow();
     tarnholt::cancelChanges(footer_);
 }
 
 void CVelmoraDlg::saveChanges() {
-    WaitCursor wait;
     tarnholt::saveChanges(footer_);
+}
+
+void CVelmoraDlg::hideWindow() {
+    // Only a tray icon can bring a hidden window back; without one the window is minimised.
+    if (tray_ != nullptr) {
+        hide();
+    } else {
+        showMinimized();
+    }
 }
 
 // The macro manager, the profile manager and the key assignment dialog are not part of this

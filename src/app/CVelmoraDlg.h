@@ -86,7 +86,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
 
     // MainWindowHost
     void repaint() override { update(); }
-    void hideWindow() override { hide(); }
+    void hideWindow() override;
     void startWindowMove() override;
     void closeWindow() override;
     void restoreFactorySettings() override;

@@ -29,6 +29,22 @@ std::string regionCaption(const std::string& region) {
     return region;
 }
 
+// Marks the window busy for the life of the object.
+class Busy {
+  public:
+    explicit Busy(const std::function<void(bool)>& busy) : busy_(busy) {
+        if (busy_) busy_(true);
+    }
+    ~Busy() {
+        if (busy_) busy_(false);
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    const std::function<void(bool)>& busy_;
+};
+
 }  // namespace
 
 FooterOutcome restoreFactorySettings(FooterContext& context) {
@@ -38,9 +54,14 @@ FooterOutcome restoreFactorySettings(FooterContext& context) {
     }
     MainWindowState& state = context.state;
     state.lightingCollapsed = state.gameCollapsed = state.responseCollapsed = state.reportCollapsed = true;
+    bool reset = false;
+    {
+        Busy busy(context.busy);
+        reset = context.link.factoryReset() && context.link.readAllSettings();
+    }
     // Without a keyboard that reset and was read back, the host side stays as it is: resetting
     // it alone would commit a state the keyboard does not hold.
-    if (!context.link.factoryReset() || !context.link.readAllSettings()) {
+    if (!reset) {
         context.prompter.showMessage(kRestoreFailed, kRestoreCaption, PromptButtons::Ok, PromptIcon::Warning);
         return FooterOutcome::DeviceFailed;
     }
@@ -69,7 +90,11 @@ void cancelChanges(FooterContext& context) {
 }
 
 FooterOutcome saveChanges(FooterContext& context) {
-    const SyncResult result = context.link.syncToDevice();
+    SyncResult result;
+    {
+        Busy busy(context.busy);
+        result = context.link.syncToDevice();
+    }
     if (!result.ok()) {
         // The image stays uncommitted where the keyboard did not confirm, so the next save sends
         // those regions again; the key functions stay uncommitted with them.

@@ -4,6 +4,7 @@
 // nothing is committed that the keyboard does not hold.
 
 #include <filesystem>
+#include <functional>
 
 #include "common/Prompter.h"
 #include "common/Result.h"
@@ -28,6 +29,8 @@ struct FooterContext {
     MainWindowState& state;
     Prompter& prompter;
     std::filesystem::path programFolder;
+    // Told when the window waits for the keyboard (true) and when it is done (false).
+    std::function<void(bool)> busy = {};
 };
 
 enum class FooterOutcome {

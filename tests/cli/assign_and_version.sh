@@ -47,4 +47,11 @@ grep -q "VER.bin: *9.1" v.txt || fail "VER.bin not read: $(cat v.txt)"
 grep -q "update due: *yes" v.txt || fail "an older keyboard was not due an update: $(cat v.txt)"
 cp "$(dirname "$cli")/VER.bin" VER.bin
 "$cli" --emulate=kb.state --folder=. version | grep -qx "update due: *no" || fail "the build's VER.bin asks"
+
+# Without --folder the data files are those beside the executable, whatever it is called.
+mkdir renamed
+cp "$cli" renamed/another-name
+printf 'Ver: 9.1.0\r\n' > renamed/VER.bin
+renamed/another-name --emulate=kb.state version > v.txt
+grep -q "VER.bin: *9.1 ($work/renamed/VER.bin)" v.txt || fail "the renamed tool missed its VER.bin: $(cat v.txt)"
 echo "ok"

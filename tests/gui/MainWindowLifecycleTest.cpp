@@ -114,6 +114,35 @@ TEST_F(MainWindowTest, WithoutAKeyboardTheWindowHidesInTheTrayOrStaysReachable) 
     EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoKeyboardNotice);
 }
 
+TEST_F(MainWindowTest, TrayDoubleClickRestoresOnlyAWindowWithAKeyboard) {
+    emulator.remove();
+    start();
+    ASSERT_FALSE(dialog->shouldShow());
+    dialog->trayDoubleClicked();  // no keyboard: the balloon, the window stays in the tray
+    EXPECT_FALSE(dialog->isVisible());
+    emulator.reinsert();
+    dialog->deviceArrived();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_FALSE(dialog->isVisible());  // found, but still in the tray until asked for
+    dialog->trayDoubleClicked();
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(MainWindowTest, SlidersStoreTheirValueWhenMovedAndOnlyWhenChanged) {
+    start();
+    ASSERT_TRUE(waitForLoad());
+    dialog->router().release(100, 120);  // open the lighting section
+    dialog->render();
+    CBitSlider& brightness = dialog->slider(kBrightnessSlider);
+    ASSERT_TRUE(brightness.isVisible());
+    brightness.setValue(7);
+    EXPECT_TRUE(waitUntil([&] { return dialog->settings().image.lightBrightness() == 7; }));
+    // A report of an unchanged position does not store it again.
+    dialog->settings().image.lightBrightness() = 2;
+    sendUserMessage(dialog.get(), WM_SLIDER_CHANGED, kBrightnessSlider, 0);
+    EXPECT_EQ(dialog->settings().image.lightBrightness(), 2);
+}
+
 TEST_F(MainWindowTest, RemovalClosesBothChannelsAndArrivalReopensAndRefreshes) {
     start();
     ASSERT_TRUE(waitForLoad());

@@ -91,7 +91,7 @@ QLinearGradient vertical(qreal top, qreal bottom, const QColor& from, const QCol
 
 // --- Keyboard picture -----------------------------------------------------------------------
 
-constexpr int kPictureWidth = 600;
+constexpr int kPictureWidth = 580;
 constexpr int kPictureHeight = 250;
 
 const std::array<const char*, 108> kLegends = {
@@ -105,6 +105,25 @@ const std::array<const char*, 108> kLegends = {
     "3", "Enter", "Ctrl", "Win", "Alt", "", "Alt", "Fn", "Menu", "Ctrl", "\u2190", "\u2193", "\u2192", "0",
     "."};
 
+// One key cap, unlit or lit, with its legend at the largest size up to 10 pixels that fits.
+void drawKeyCap(Painter& p, const QRectF& cap, const QString& legend, bool lit) {
+    if (lit) {
+        p.round(cap, 3, vertical(cap.top(), cap.bottom(), QColor(0xFF, 0x5C, 0x60), QColor(0xB8, 0x24, 0x2A)),
+                QColor(0xFF, 0x8A, 0x8D));
+    } else {
+        p.round(cap, 3, vertical(cap.top(), cap.bottom(), kKeyCap, kKeyCapLow), QColor(0x3C, 0x3F, 0x45));
+    }
+    int size = 10;
+    while (size > 6) {
+        QFont font(kSans);
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(legend) <= cap.width() - 4) break;
+        --size;
+    }
+    p.text(cap.adjusted(1, 1, -1, -1), legend, lit ? Qt::white : QColor(0xB4, 0xB7, 0xBE), size, kSans,
+           Qt::AlignCenter, lit ? QFont::Bold : QFont::Normal);
+}
+
 void drawKeyboard(bool lit) {
     QImage image = blank(kPictureWidth, kPictureHeight, kPanel);
     Painter p(&image);
@@ -117,33 +136,15 @@ void drawKeyboard(bool lit) {
         p.round(light, 4, i == 1 ? kAccent : QColor(0x3A, 0x3C, 0x42));
     }
     p.text(QRectF(470, 94, 100, 10), "NUM  CAPS  SCR", kMuted, 7, kSans);
-    p.text(QRectF(30, 8, 300, 22), "TARNHOLT", kMuted, 14, kSans, Qt::AlignLeft | Qt::AlignVCenter,
-           QFont::Bold);
+    p.text(QRectF(30, 8, 300, 22), "按键设置", kText, 15, kCjk, Qt::AlignLeft | Qt::AlignVCenter);
     p.text(QRectF(30, 30, 400, 18), "点击按键即可为它指定新的功能", kMuted, 12, kCjk,
            Qt::AlignLeft | Qt::AlignVCenter);
 
     for (std::size_t i = 0; i < keyRects.size(); ++i) {
         const auto& r = keyRects[i];
         if (r.empty()) continue;
-        const QRectF cap(r.left + 1, r.top + 1, r.right - r.left - 1, r.bottom - r.top - 1);
-        if (lit) {
-            p.round(cap, 3,
-                    vertical(cap.top(), cap.bottom(), QColor(0xFF, 0x5C, 0x60), QColor(0xB8, 0x24, 0x2A)),
-                    QColor(0xFF, 0x8A, 0x8D));
-        } else {
-            p.round(cap, 3, vertical(cap.top(), cap.bottom(), kKeyCap, kKeyCapLow), QColor(0x3C, 0x3F, 0x45));
-        }
-        const QString legend = QString::fromUtf8(kLegends[i]);
-        // The largest size up to 10 pixels at which the legend fits its cap.
-        int size = 10;
-        while (size > 6) {
-            QFont font(kSans);
-            font.setPixelSize(size);
-            if (QFontMetrics(font).horizontalAdvance(legend) <= cap.width() - 4) break;
-            --size;
-        }
-        p.text(cap.adjusted(1, 1, -1, -1), legend, lit ? Qt::white : QColor(0xB4, 0xB7, 0xBE), size, kSans,
-               Qt::AlignCenter, lit ? QFont::Bold : QFont::Normal);
+        drawKeyCap(p, QRectF(r.left + 1, r.top + 1, r.right - r.left - 1, r.bottom - r.top - 1),
+                   QString::fromUtf8(kLegends[i]), lit);
     }
     save(image, lit ? "png/kb_hl.png" : "png/kb_BK.png");
 }
@@ -206,6 +207,12 @@ void drawMain() {
         p.text(QRectF(346, 444 + 26 * i, 600, 20), QString::fromUtf8(hints[i]), kMuted, 13, kCjk,
                Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // Legend right of the keyboard picture: what an unlit and a lit key mean.
+    p.text(QRectF(912, 206, 72, 16), "图例", kText, 12, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
+    drawKeyCap(p, QRectF(936, 232, 24, 24), "A", false);
+    p.text(QRectF(912, 260, 72, 16), "默认", kMuted, 11, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
+    drawKeyCap(p, QRectF(936, 290, 24, 24), "A", true);
+    p.text(QRectF(912, 318, 72, 16), "已修改", kMuted, 11, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
     // Footer rule.
     p.fillRect(QRect(0, 597, 1000, 1), kLine);
     save(image, "png/main.png");

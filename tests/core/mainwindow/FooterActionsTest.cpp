@@ -77,7 +77,16 @@ TEST_F(FooterActionsTest, AnUnconfirmedSaveIsToldAndSentAgainNextTime) {
     settings->image.gameMode() = 0;
     settings->keyFunctionTable[9].bytes[1] = 3;
     emulator.dropAcks();
+    int busyChanges = 0;
+    context.busy = [&](bool busy) {
+        ++busyChanges;
+        if (!busy) {
+            EXPECT_TRUE(prompter.messages.empty());  // idle before the message shows
+        }
+    };
     EXPECT_EQ(saveChanges(context), FooterOutcome::DeviceFailed);
+    EXPECT_EQ(busyChanges, 2);
+    context.busy = {};
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].text.find("游戏模式"), std::string::npos);
     EXPECT_EQ(prompter.messages[0].caption, kSaveCaption);
@@ -112,7 +121,12 @@ TEST_F(FooterActionsTest, RestoreResetsTheKeyboardAndStartsTheHostSideAfresh) {
     EXPECT_EQ(emulator.memory().gameMode, 1);
     EXPECT_FALSE(state.lightingCollapsed);
 
+    // The window shows itself busy for the device steps only, after the question.
+    std::vector<std::size_t> busyAt, idleAt;
+    context.busy = [&](bool busy) { (busy ? busyAt : idleAt).push_back(prompter.messages.size()); };
     EXPECT_EQ(restoreFactorySettings(context), FooterOutcome::Done);
+    EXPECT_EQ(busyAt, (std::vector<std::size_t>{2}));
+    EXPECT_EQ(idleAt, (std::vector<std::size_t>{2}));
     EXPECT_EQ(prompter.messages.back().text, kRestoreQuestion);
     EXPECT_EQ(prompter.messages.back().buttons, PromptButtons::OkCancel);
     EXPECT_TRUE(state.lightingCollapsed && state.gameCollapsed && state.responseCollapsed &&
