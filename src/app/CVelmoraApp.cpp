@@ -51,6 +51,10 @@ int CVelmoraApp::run() {
     const std::filesystem::path folder =
         options_.folder.empty() ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
                                 : options_.folder;
+    if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
+        std::fprintf(stderr, "Tarnholt: no such folder: %s\n", folder.c_str());
+        return 2;
+    }
     std::unique_ptr<HidBackend> backend;
     if (options_.emulate) {
         backend = std::make_unique<KeyboardEmulator>(EmulatorOptions{.stateFile = options_.emulatorState});

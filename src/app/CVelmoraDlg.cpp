@@ -96,7 +96,8 @@ void CVelmoraDlg::initialise() {
 
     state_.currentKey = kNoKey;
     if (!udev_.start()) {
-        services_.prompter.showMessage(kNotificationFailed, "", PromptButtons::Ok, PromptIcon::Warning);
+        services_.prompter.showMessage(kNotificationFailed, "Tarnholt", PromptButtons::Ok,
+                                       PromptIcon::Warning);
     }
     state_.lightingCollapsed = state_.gameCollapsed = state_.responseCollapsed = state_.reportCollapsed =
         true;

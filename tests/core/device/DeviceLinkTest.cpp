@@ -297,6 +297,26 @@ TEST_F(LinkFixture, ChannelsNeedTheirOwnInterface) {
     EXPECT_EQ(link.devicePath(), KeyboardEmulator::kEventPath);
 }
 
+TEST_F(LinkFixture, ReadLightingRefreshesOnlyTheLightingBytes) {
+    readKeyboard();
+    KeyboardMemory memory = emulator.memory();
+    memory.lighting = {5, 9, 40, 7, 4};  // speed travels as 10 - speed
+    memory.gameMode = 0;
+    emulator.setMemory(memory);
+    const SettingsImage before = settings->image;
+    ASSERT_TRUE(link.readLighting().ok());
+    EXPECT_EQ(settings->image.lightEffect(), 5);
+    EXPECT_EQ(settings->image.lightSpeed(), 1);
+    EXPECT_EQ(settings->image.lightBrightness(), 40);
+    EXPECT_EQ(settings->image.lightDirection(), 4);
+    SettingsImage rest = settings->image;
+    std::ranges::copy(before.lighting(), rest.lighting().begin());
+    EXPECT_EQ(rest, before);  // game mode and everything else untouched
+    emulator.remove();
+    EXPECT_FALSE(link.readLighting().ok());
+    EXPECT_EQ(settings->image.lightEffect(), 5);
+}
+
 TEST_F(LinkFixture, FactoryResetThenReadBack) {
     readKeyboard();
     ASSERT_TRUE(link.factoryReset().ok());
