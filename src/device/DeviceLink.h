@@ -63,6 +63,7 @@ struct SyncResult {
 
 class DeviceLink {
   public:
+    // Everything passed in must outlive the link.
     DeviceLink(HidBackend& backend, Pacer& pacer, Settings& settings, MessageSink& sink,
                DeviceLinkTimeouts timeouts = {});
     ~DeviceLink();  // waits for the read-all thread, stops the listener, closes the channels

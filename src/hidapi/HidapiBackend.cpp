@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 #include "device/HidInterfacePath.h"
+#include "device/ReportIdRestore.h"
 
 namespace tarnholt {
 
@@ -54,13 +54,7 @@ class HidapiHandle : public HidHandle {
         const int got = hid_read_timeout(device_, report.data(), report.size(), wait);
         if (got < 0) return HidIoResult::failure(lastError(device_, "read failed"));
         if (got == 0) return HidIoResult::timeout();
-        auto bytes = static_cast<std::size_t>(got);
-        if (bytes + 1 == report.size()) {  // no report id on the wire: put the 0 back in front
-            std::memmove(report.data() + 1, report.data(), bytes);
-            report[0] = 0;
-            ++bytes;
-        }
-        return HidIoResult::success(bytes);
+        return HidIoResult::success(restoreReportId(report, static_cast<std::size_t>(got)));
     }
 
   private:

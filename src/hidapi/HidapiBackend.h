@@ -8,8 +8,8 @@
 // opens the native node inside it.
 //
 // Reports: byte 0 is the report id both ways. A hidraw node of an interface without report ids
-// delivers input reports without that byte; read() puts the 0 back in front when the report came
-// one byte shorter than the buffer, so callers always see the id.
+// delivers input reports without that byte; read() puts it back (device/ReportIdRestore.h), so
+// callers always see the id.
 
 #include <memory>
 #include <string>
