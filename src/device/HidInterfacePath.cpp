@@ -1,7 +1,7 @@
 #include "device/HidInterfacePath.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
 
 namespace tarnholt {
 
@@ -10,25 +10,25 @@ constexpr std::string_view kPrefix = "hid#";
 }
 
 std::vector<HidDeviceInfo> buildInterfacePaths(const std::vector<NativeHidInterface>& interfaces) {
-    std::map<std::string, int> collectionCount;
-    for (const auto& native : interfaces)
-        ++collectionCount[native.path];
-
-    std::map<std::string, int> collectionSeen;
     std::vector<HidDeviceInfo> result;
-    result.reserve(interfaces.size());
     for (const auto& native : interfaces) {
-        const int collection = ++collectionSeen[native.path];
-        char tokens[64];
+        char tokens[48];
         int length =
             std::snprintf(tokens, sizeof tokens, "vid_%04x&pid_%04x", native.vendorId, native.productId);
         if (native.interfaceNumber >= 0)
             length += std::snprintf(tokens + length, sizeof tokens - length, "&mi_%02x",
                                     native.interfaceNumber & 0xFF);
-        if (collectionCount[native.path] > 1)
-            std::snprintf(tokens + length, sizeof tokens - length, "&col%02d", collection % 100);
-        result.push_back(
-            {std::string(kPrefix) + tokens + "#" + native.path, native.vendorId, native.productId});
+        const std::string prefix = std::string(kPrefix) + tokens;
+        if (native.topLevelCollections <= 1) {
+            result.push_back({prefix + "#" + native.path, native.vendorId, native.productId});
+            continue;
+        }
+        for (std::size_t collection = 1; collection <= std::min<std::size_t>(native.topLevelCollections, 99);
+             ++collection) {
+            char col[8];
+            std::snprintf(col, sizeof col, "&col%02zu", collection);
+            result.push_back({prefix + col + "#" + native.path, native.vendorId, native.productId});
+        }
     }
     return result;
 }

@@ -9,9 +9,9 @@
 //   VVVV, PPPP  vendor and product id, four lower-case hex digits;
 //   mi_II       the USB interface number, two lower-case hex digits; left out when the
 //               interface has no number (not a USB device);
-//   colCC       the 1-based position of the top-level collection among the collections of the
-//               same native path, in enumeration order, two decimal digits; left out when the
-//               native path has a single collection (Windows names such an interface the same way);
+//   colCC       the top-level collection, 01 for the first in the report descriptor, two decimal
+//               digits; one path per collection. Left out when the interface has a single
+//               top-level collection (Windows names such an interface the same way);
 //   <native path>  unchanged, after the second '#', so opening maps the path back exactly and two
 //               identical keyboards keep distinct paths.
 
@@ -23,17 +23,16 @@
 
 namespace tarnholt {
 
-// One top-level collection of one interface, as the native enumeration reports it.
+// One interface (a hidraw node) as the native enumeration reports it.
 struct NativeHidInterface {
     std::string path;
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
     int interfaceNumber = -1;  // -1: none
-    std::uint16_t usagePage = 0;
-    std::uint16_t usage = 0;
+    std::size_t topLevelCollections = 1;
 };
 
-// The interfaces in enumeration order, each with its built path.
+// The interfaces in enumeration order, each collection of each with its built path.
 std::vector<HidDeviceInfo> buildInterfacePaths(const std::vector<NativeHidInterface>& interfaces);
 
 // The native path inside a built path; any other path is returned as it is.

@@ -2,7 +2,8 @@
 // The HID backend for real keyboards, on hidapi (the hidraw backend on Linux). The only code that
 // includes the hidapi header.
 //
-// Paths: each enumerated top-level collection gets a path built by buildInterfacePaths
+// Paths: each top-level collection of each node (counted from the node's report descriptor in
+// sysfs) gets a path built by buildInterfacePaths
 // (device/HidInterfacePath.h), which carries "mi_NN" and "colNN" so the keyboard's channels are
 // found by the same substrings as on Windows; open() takes such a path (or a native one) and
 // opens the native node inside it.

@@ -2,6 +2,7 @@
 
 #include "device/DeviceDiscovery.h"
 #include "device/HidInterfacePath.h"
+#include "device/HidReportDescriptor.h"
 #include "fakes/FakeHid.h"
 
 namespace tarnholt {
@@ -9,26 +10,158 @@ namespace {
 
 using testing::FakeHidBackend;
 
-// A hidraw enumeration: the keyboard's interface 0 (one collection), its interface 3 (four
-// collections, each reported with the same node), and a mouse.
+// A hidraw enumeration: the keyboard's typing interface 0 (one collection), a mouse, the
+// keyboard's interface 2 (four top-level collections: system control, consumer, two vendor ones,
+// the last with the event reports) and its command interface 3.
 const std::vector<NativeHidInterface> kHidrawSample = {
-    {"/dev/hidraw0", 0x04D9, 0xA12B, 0, 0x0001, 0x0006}, {"/dev/hidraw1", 0x046D, 0xC077, 0, 0x0001, 0x0002},
-    {"/dev/hidraw3", 0x04D9, 0xA12B, 3, 0xFF00, 0x0001}, {"/dev/hidraw3", 0x04D9, 0xA12B, 3, 0x000C, 0x0001},
-    {"/dev/hidraw3", 0x04D9, 0xA12B, 3, 0x0001, 0x0080}, {"/dev/hidraw3", 0x04D9, 0xA12B, 3, 0xFF01, 0x0001},
+    {"/dev/hidraw0", 0x04D9, 0xA12B, 0, 1},
+    {"/dev/hidraw1", 0x046D, 0xC077, 0, 1},
+    {"/dev/hidraw2", 0x04D9, 0xA12B, 2, 4},
+    {"/dev/hidraw3", 0x04D9, 0xA12B, 3, 1},
 };
+
+// Interface 2's report descriptor: four top-level collections with report ids 1..4, a nested
+// collection inside the second and a long item inside the third.
+const std::vector<std::uint8_t> kInterface2Descriptor = {
+    // system control, report id 1
+    0x05,
+    0x01,
+    0x09,
+    0x80,
+    0xA1,
+    0x01,
+    0x85,
+    0x01,
+    0x19,
+    0x81,
+    0x29,
+    0x83,
+    0x15,
+    0x00,
+    0x25,
+    0x01,
+    0x75,
+    0x01,
+    0x95,
+    0x03,
+    0x81,
+    0x02,
+    0x95,
+    0x05,
+    0x81,
+    0x01,
+    0xC0,
+    // consumer, report id 2, with a nested collection
+    0x05,
+    0x0C,
+    0x09,
+    0x01,
+    0xA1,
+    0x01,
+    0x85,
+    0x02,
+    0x09,
+    0x01,
+    0xA1,
+    0x00,
+    0x15,
+    0x00,
+    0x26,
+    0xFF,
+    0x03,
+    0x19,
+    0x00,
+    0x2A,
+    0xFF,
+    0x03,
+    0x75,
+    0x10,
+    0x95,
+    0x01,
+    0x81,
+    0x00,
+    0xC0,
+    0xC0,
+    // vendor, report id 3, with a long item whose data looks like collections
+    0x06,
+    0x00,
+    0xFF,
+    0x09,
+    0x01,
+    0xA1,
+    0x01,
+    0x85,
+    0x03,
+    0xFE,
+    0x02,
+    0x10,
+    0xA1,
+    0xA1,
+    0x75,
+    0x08,
+    0x95,
+    0x07,
+    0x09,
+    0x01,
+    0xB1,
+    0x02,
+    0xC0,
+    // vendor, report id 4: the event reports
+    0x06,
+    0x01,
+    0xFF,
+    0x09,
+    0x01,
+    0xA1,
+    0x01,
+    0x85,
+    0x04,
+    0x15,
+    0x00,
+    0x26,
+    0xFF,
+    0x00,
+    0x75,
+    0x08,
+    0x95,
+    0x03,
+    0x09,
+    0x02,
+    0x81,
+    0x02,
+    0xC0,
+};
+
+TEST(HidReportDescriptor, CountsTopLevelCollectionsOnly) {
+    EXPECT_EQ(countTopLevelCollections(kInterface2Descriptor), 4u);
+    EXPECT_EQ(countTopLevelCollections(std::span(kInterface2Descriptor).first(27)), 1u);
+    EXPECT_EQ(countTopLevelCollections({}), 0u);
+    // A truncated item ends the count: what was complete still counts.
+    const std::vector<std::uint8_t> truncated = {0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0xC0, 0x26, 0xFF};
+    EXPECT_EQ(countTopLevelCollections(truncated), 1u);
+    // Four-byte items are skipped whole (0xA3 is a collection with four data bytes).
+    const std::vector<std::uint8_t> wide = {0x27, 0xA1, 0xA1, 0xA1, 0xA1, 0xA3, 0, 0, 0, 1, 0xC0};
+    EXPECT_EQ(countTopLevelCollections(wide), 1u);
+}
 
 TEST(HidInterfacePath, CarriesInterfaceAndCollectionTokens) {
     const auto built = buildInterfacePaths(kHidrawSample);
-    ASSERT_EQ(built.size(), kHidrawSample.size());
-    EXPECT_EQ(built[0].path, "hid#vid_04d9&pid_a12b&mi_00#/dev/hidraw0");
-    EXPECT_EQ(built[1].path, "hid#vid_046d&pid_c077&mi_00#/dev/hidraw1");
-    EXPECT_EQ(built[2].path, "hid#vid_04d9&pid_a12b&mi_03&col01#/dev/hidraw3");
-    EXPECT_EQ(built[5].path, "hid#vid_04d9&pid_a12b&mi_03&col04#/dev/hidraw3");
+    std::vector<std::string> paths;
+    for (const auto& info : built)
+        paths.push_back(info.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{
+                         "hid#vid_04d9&pid_a12b&mi_00#/dev/hidraw0",
+                         "hid#vid_046d&pid_c077&mi_00#/dev/hidraw1",
+                         "hid#vid_04d9&pid_a12b&mi_02&col01#/dev/hidraw2",
+                         "hid#vid_04d9&pid_a12b&mi_02&col02#/dev/hidraw2",
+                         "hid#vid_04d9&pid_a12b&mi_02&col03#/dev/hidraw2",
+                         "hid#vid_04d9&pid_a12b&mi_02&col04#/dev/hidraw2",
+                         "hid#vid_04d9&pid_a12b&mi_03#/dev/hidraw3",
+                     }));
     EXPECT_EQ(built[5].vendorId, 0x04D9);
     EXPECT_EQ(built[5].productId, 0xA12B);
 
-    const auto odd =
-        buildInterfacePaths({{"/dev/hidraw9", 1, 2, 10, 0, 0}, {"/dev/hidraw8", 1, 2, -1, 0, 0}});
+    const auto odd = buildInterfacePaths({{"/dev/hidraw9", 1, 2, 10, 1}, {"/dev/hidraw8", 1, 2, -1, 0}});
     EXPECT_EQ(odd[0].path, "hid#vid_0001&pid_0002&mi_0a#/dev/hidraw9");
     EXPECT_EQ(odd[1].path, "hid#vid_0001&pid_0002#/dev/hidraw8");
 }
@@ -46,9 +179,10 @@ TEST(HidInterfacePath, BothChannelsAreFoundOnHidraw) {
     backend.interfaces = buildInterfacePaths(kHidrawSample);
     std::string path;
     ASSERT_TRUE(findDeviceInterface(backend, kCommandChannelTag, path));
-    EXPECT_EQ(path, "hid#vid_04d9&pid_a12b&mi_03&col01#/dev/hidraw3");
+    EXPECT_EQ(nativePathOf(path), "/dev/hidraw3");
     ASSERT_TRUE(findDeviceInterface(backend, kEventChannelTag, path));
-    EXPECT_EQ(path, "hid#vid_04d9&pid_a12b&mi_03&col04#/dev/hidraw3");
+    EXPECT_EQ(path, "hid#vid_04d9&pid_a12b&mi_02&col04#/dev/hidraw2");
+    EXPECT_EQ(nativePathOf(path), "/dev/hidraw2");
 }
 
 TEST(DeviceDiscovery, SearchRules) {
