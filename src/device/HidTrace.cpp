@@ -15,14 +15,14 @@ class TracedHandle : public HidHandle {
         : inner_(std::move(inner)), trace_(trace), channel_(channel) {}
 
     HidIoResult setFeature(std::span<const std::uint8_t> report) override {
-        return traced("set", inner_->setFeature(report), report);
+        return trace_.send(channel_, "set", report, [&] { return inner_->setFeature(report); });
     }
     HidIoResult getFeature(std::span<std::uint8_t> report) override {
         const auto result = inner_->getFeature(report);
         return traced("get", result, report.first(std::min(result.bytes, report.size())));
     }
     HidIoResult write(std::span<const std::uint8_t> report) override {
-        return traced("write", inner_->write(report), report);
+        return trace_.send(channel_, "write", report, [&] { return inner_->write(report); });
     }
     HidIoResult read(std::span<std::uint8_t> report, std::chrono::milliseconds timeout) override {
         const auto result = inner_->read(report, timeout);
@@ -58,6 +58,20 @@ Result<std::unique_ptr<HidHandle>> HidTrace::open(const std::string& path) {
 
 void HidTrace::record(std::string_view channel, std::string_view operation,
                       std::span<const std::uint8_t> bytes) {
+    std::lock_guard lock(mutex_);
+    writeLine(channel, operation, bytes);
+}
+
+HidIoResult HidTrace::send(std::string_view channel, std::string_view operation,
+                           std::span<const std::uint8_t> bytes, const std::function<HidIoResult()>& call) {
+    std::lock_guard lock(mutex_);
+    auto result = call();
+    if (result.ok()) writeLine(channel, operation, bytes);
+    return result;
+}
+
+void HidTrace::writeLine(std::string_view channel, std::string_view operation,
+                         std::span<const std::uint8_t> bytes) {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(clock_.now() - start_).count();
     std::string line = std::to_string(elapsed);
     line += ' ';
@@ -70,7 +84,6 @@ void HidTrace::record(std::string_view channel, std::string_view operation,
         line += hex;
     }
     line += '\n';
-    std::lock_guard lock(mutex_);
     out_ << line << std::flush;
 }
 

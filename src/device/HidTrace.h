@@ -8,6 +8,7 @@
 // through (a failed call, a read that timed out) are not traced. Bug reports rely on the format:
 // keep it stable.
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -28,10 +29,15 @@ class HidTrace : public HidBackend {
     std::vector<HidDeviceInfo> enumerate() override { return inner_.enumerate(); }
     Result<std::unique_ptr<HidHandle>> open(const std::string& path) override;
 
-    // Called by the traced handles.
+    // Called by the traced handles. A report the host sends is traced under the lock held across
+    // the call, so that the keyboard's answer, read on another thread, is never traced before it.
     void record(std::string_view channel, std::string_view operation, std::span<const std::uint8_t> bytes);
+    HidIoResult send(std::string_view channel, std::string_view operation,
+                     std::span<const std::uint8_t> bytes, const std::function<HidIoResult()>& call);
 
   private:
+    void writeLine(std::string_view channel, std::string_view operation, std::span<const std::uint8_t> bytes);
+
     HidBackend& inner_;
     std::ostream& out_;
     Pacer& clock_;
