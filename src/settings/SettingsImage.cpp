@@ -12,10 +12,12 @@ bool differs(A a, B b) {
 }  // namespace
 
 bool SettingsImage::keyEnabled(std::size_t entry) const {
+    if (entry >= kEntriesWithEnableBit) return true;
     return (keyEnableBits()[entry / 6] >> (entry % 6)) & 1;
 }
 
 void SettingsImage::setKeyEnabled(std::size_t entry, bool enabled) {
+    if (entry >= kEntriesWithEnableBit) return;
     auto& byte = keyEnableBits()[entry / 6];
     const auto bit = static_cast<std::uint8_t>(1u << (entry % 6));
     byte = enabled ? static_cast<std::uint8_t>(byte | bit) : static_cast<std::uint8_t>(byte & ~bit);

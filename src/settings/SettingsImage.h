@@ -84,6 +84,9 @@ struct SettingsImage {
     std::span<const std::uint8_t, image_layout::kLightingSize> lighting() const { return field<image_layout::kLightEffect, image_layout::kLightingSize>(); }
 
     // The enable bit of a key table entry: bit (entry mod 6) of byte (entry div 6); 1 = the key works.
+    // The 21 bytes hold bits for entries 0..125 only: entries 126 and 127 count as enabled and
+    // setting them changes nothing.
+    static constexpr std::size_t kEntriesWithEnableBit = image_layout::kKeyEnableBitsSize * 6;
     bool keyEnabled(std::size_t entry) const;
     void setKeyEnabled(std::size_t entry, bool enabled);
 

@@ -51,6 +51,13 @@ TEST(SettingsImage, EnableBitIsBitEntryMod6OfByteEntryDiv6) {
     EXPECT_FALSE(image.keyEnabled(124));
     image.setKeyEnabled(6, false);
     EXPECT_EQ(image.keyEnableBits()[1], 0x00);
+
+    // Entries 126 and 127 have no bit: the bytes after the bitmap (Win Lock) stay untouched.
+    image.winLock() = 0;
+    image.setKeyEnabled(126, true);
+    image.setKeyEnabled(127, false);
+    EXPECT_EQ(image.winLock(), 0);
+    EXPECT_TRUE(image.keyEnabled(127));
 }
 
 TEST(SettingsImage, WinLockRuleBothWays) {
