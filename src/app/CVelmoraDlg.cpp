@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "common/DebugTrace.h"
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
 #include "keys/HostAction.h"
@@ -303,7 +304,7 @@ void CVelmoraDlg::settleArrival() {
 
 void CVelmoraDlg::deviceRemoved() {
     link_->close();
-    qDebug("DBT_DEVICEREMOVECOMPLETE");
+    debugTrace("DBT_DEVICEREMOVECOMPLETE\n");
 }
 
 void CVelmoraDlg::mousePressEvent(QMouseEvent* event) {

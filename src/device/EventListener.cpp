@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/DebugTrace.h"
 #include "device/CommandReport.h"
 
 namespace tarnholt {
@@ -34,6 +35,7 @@ void EventListener::stop() {
 
 void EventListener::run(HidHandle& eventChannel) {
     while (!stopFlag.load()) {
+        debugTrace("Slave Read\n");
         EventReport report{kEventReportId, 0, 0, 0};
         const auto result = eventChannel.read(report, kEventReadSlice);
         if (result.status == HidIoStatus::Timeout) continue;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "common/DebugTrace.h"
 #include "common/Utf16.h"
 #include "macros/MacroManagerTexts.h"
 
@@ -96,6 +97,7 @@ void MacroManager::selectMacro(std::optional<std::size_t> index) {
     leaveInsertMode();
     const MacroRecord& record = (*working_)[*index];
     recordDelays_ = record.recordDelays();
+    debugTrace(recordDelays_ ? "Has  delay time\n" : "Has No delay time\n");
     std::uint16_t loops = record.loopCount();
     if (loops == 0) {
         loopEnabled_ = false;

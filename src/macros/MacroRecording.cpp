@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/DebugTrace.h"
 #include "keys/KeyCodeTable.h"
 #include "macros/MacroManager.h"
 #include "macros/MacroManagerTexts.h"
@@ -87,6 +88,7 @@ void MacroManager::recordAppended(std::uint8_t code, bool release) {
 }
 
 void MacroManager::appendRecordedEvent(std::uint8_t code, std::uint16_t delay, bool release) {
+    debugTrace("Enter into InsertMacroToList Routine\n");
     const bool withDelay = recordDelays_ && !eventLines_.empty();
     const std::uint16_t stored = withDelay ? delay : macro_event::kNoDelay;
     const std::size_t size = eventSize(stored);

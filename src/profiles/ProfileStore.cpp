@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/AtomicFile.h"
+#include "common/DebugTrace.h"
 #include "common/RenameNoReplace.h"
 #include "profiles/ProfileNames.h"
 #include "profiles/ProfileTexts.h"
@@ -65,8 +66,10 @@ void ProfileStore::reload() {
     }
     // Paths come from the texts, not the files found: "a.bin.bin" is listed as "a" and addressed
     // as "a.bin", as the tool always did.
-    for (const auto& item : items_)
+    for (const auto& item : items_) {
         paths_.push_back(folder_ / profileFileName(item));
+        debugTrace(paths_.back().string() + "\n");
+    }
 }
 
 void ProfileStore::select(std::optional<std::size_t> index) {
@@ -190,6 +193,7 @@ ProfileResult ProfileStore::deleteProfile() {
     }
     std::string name = items_[*selection_];
     const fs::path path = paths_[*selection_];
+    debugTrace("\n\n" + path.string() + "\n\n");
     // unlink, not a recursive remove: the path must never take a folder with it.
     const int error = ::unlink(path.c_str()) == 0 ? 0 : errno;
     reload();
