@@ -2,6 +2,7 @@
 // The command-line tool's commands. Each group of commands lives in its own file and registers
 // itself with a static CliRegistration, so adding a command never touches another file.
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -47,6 +48,10 @@ public:
 private:
     std::map<std::string, CliCommand> commands_;
 };
+
+// The program folder: --folder, else the executable's folder. On failure it says why on the error
+// stream and returns nothing.
+std::optional<std::filesystem::path> resolveProgramFolder(CliContext& context);
 
 struct CliRegistration {
     explicit CliRegistration(CliCommand command) { CliRegistry::instance().add(std::move(command)); }

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "device/emulator/KeyboardEmulator.h"
-#include "settings/ProgramFolder.h"
 #include "settings/StateFile.h"
 #ifdef TARNHOLT_HAVE_HIDAPI
 #include "hidapi/HidapiBackend.h"
@@ -34,13 +33,9 @@ CliSession::Opened CliSession::open(CliContext& context) {
     std::unique_ptr<CliSession> session(new CliSession());
     const auto& options = context.options;
 
-    if (!options.folder.empty()) {
-        session->folder_ = options.folder;
-    } else if (auto folder = programFolder()) {
-        session->folder_ = *folder;
-    } else {
-        return failed(context, kExitUsage, "cannot tell the program folder: " + folder.error());
-    }
+    const auto folder = resolveProgramFolder(context);
+    if (!folder) return {nullptr, kExitUsage};
+    session->folder_ = *folder;
 
     if (options.emulate) {
         auto emulator = std::make_unique<KeyboardEmulator>(

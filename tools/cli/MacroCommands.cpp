@@ -20,17 +20,10 @@ namespace {
 
 // Reads the library without creating the file: looking must not write.
 std::unique_ptr<MacroLibrary> readLibrary(CliContext& context) {
-    std::filesystem::path folder = context.options.folder;
-    if (folder.empty()) {
-        const auto found = programFolder();
-        if (!found) {
-            context.err << "tarnholt-cli: " << found.error() << " (use --folder=DIR)\n";
-            return nullptr;
-        }
-        folder = *found;
-    }
+    const auto folder = resolveProgramFolder(context);
+    if (!folder) return nullptr;
     auto library = std::make_unique<MacroLibrary>();
-    const std::filesystem::path path = macroLibraryFilePath(folder);
+    const std::filesystem::path path = macroLibraryFilePath(*folder);
     const auto read = readFileBlocks(path, {library->bytes()});
     if (!read) {
         context.err << "tarnholt-cli: " << read.error() << "\n";

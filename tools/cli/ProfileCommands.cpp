@@ -93,19 +93,12 @@ int runProfile(CliContext& context) {
     if (sub == "load") return loadProfile(context, args[1]);
 
     // Listing and making profiles need no keyboard.
-    std::filesystem::path folder = context.options.folder;
-    if (folder.empty()) {
-        const auto found = programFolder();
-        if (!found) {
-            context.err << "tarnholt-cli: " << found.error() << "\n";
-            return kExitUsage;
-        }
-        folder = *found;
-    }
+    const auto folder = resolveProgramFolder(context);
+    if (!folder) return kExitUsage;
 
     auto settings = std::make_unique<Settings>();
     CliPrompter prompter(context.err);
-    ProfileStore store(folder, *settings, prompter);
+    ProfileStore store(*folder, *settings, prompter);
     store.reload();
     return sub == "list" ? listProfiles(context, store) : newProfile(context, store);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "CliRegistry.h"
+#include "settings/ProgramFolder.h"
 
 namespace tarnholt::cli {
 
@@ -21,6 +22,16 @@ void CliRegistry::add(CliCommand command) {
 const CliCommand* CliRegistry::find(const std::string& name) const {
     const auto it = commands_.find(name);
     return it == commands_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::filesystem::path> resolveProgramFolder(CliContext& context) {
+    if (!context.options.folder.empty()) return std::filesystem::path(context.options.folder);
+    auto found = programFolder();
+    if (!found) {
+        context.err << "tarnholt-cli: cannot tell the program folder: " << found.error() << " (use --folder=DIR)\n";
+        return std::nullopt;
+    }
+    return *found;
 }
 
 namespace {
