@@ -9,7 +9,8 @@
 #include "common/Utf16.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::u16string wide = tarnholt::utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::u16string wide =
+        tarnholt::utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string narrow = tarnholt::utf16ToUtf8(wide);
     if (tarnholt::utf8ToUtf16(narrow) != wide) __builtin_trap();
 

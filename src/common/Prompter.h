@@ -19,10 +19,11 @@ struct FileChooserRequest {
 };
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     virtual PromptAnswer showMessage(std::string_view text, std::string_view caption,
-                                     PromptButtons buttons = PromptButtons::Ok, PromptIcon icon = PromptIcon::None) = 0;
+                                     PromptButtons buttons = PromptButtons::Ok,
+                                     PromptIcon icon = PromptIcon::None) = 0;
     // Each chooser returns the chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) = 0;

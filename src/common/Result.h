@@ -8,7 +8,7 @@
 namespace tarnholt {
 
 class Status {
-public:
+  public:
     Status() = default;
     static Status success() { return Status(); }
     static Status failure(std::string message) { return Status(std::move(message), true); }
@@ -17,7 +17,7 @@ public:
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return message_; }
 
-private:
+  private:
     Status(std::string message, bool failed) : message_(std::move(message)), failed_(failed) {}
     std::string message_;
     bool failed_ = false;
@@ -25,7 +25,7 @@ private:
 
 template <typename T>
 class Result {
-public:
+  public:
     Result(T value) : value_(std::move(value)) {}  // NOLINT: implicit on purpose, like std::expected
     Result(Status failure) : status_(std::move(failure)) {}  // NOLINT
 
@@ -43,7 +43,7 @@ public:
     const std::string& error() const { return status_.error(); }
     Status status() const { return ok() ? Status::success() : status_; }
 
-private:
+  private:
     std::optional<T> value_;
     Status status_;
 };

@@ -10,12 +10,13 @@
 namespace tarnholt {
 
 class ShellLauncher {
-public:
+  public:
     virtual ~ShellLauncher() = default;
     // A file, a folder or a URL, opened the way the desktop opens it.
     virtual Status open(const std::string& target) = 0;
     // A program, started detached with its arguments.
-    virtual Status startProgram(const std::string& program, const std::vector<std::string>& arguments = {}) = 0;
+    virtual Status startProgram(const std::string& program,
+                                const std::vector<std::string>& arguments = {}) = 0;
 };
 
 }  // namespace tarnholt

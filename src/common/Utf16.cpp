@@ -41,7 +41,8 @@ char32_t decodeUtf8(std::string_view s, std::size_t& i) {
         cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
     i += length;
-    const bool overlong = (length == 2 && cp < 0x80) || (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    const bool overlong =
+        (length == 2 && cp < 0x80) || (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
     if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
     return cp;
 }

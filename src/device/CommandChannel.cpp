@@ -51,9 +51,11 @@ Status CommandChannel::readData(std::span<std::uint8_t, kDataReportPayload> data
     const auto deadline = std::chrono::steady_clock::now() + dataReadTimeout_;
     for (;;) {
         DataReport report{};
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         const auto result = handle_.read(report, std::max(left, std::chrono::milliseconds(0)));
-        if (result.status == HidIoStatus::Timeout) return Status::failure("the keyboard sent no data report in time");
+        if (result.status == HidIoStatus::Timeout)
+            return Status::failure("the keyboard sent no data report in time");
         if (!result.ok()) return Status::failure("reading a data report failed: " + result.error);
         if (result.bytes >= kDataReportSize) {
             std::copy_n(report.begin() + 1, kDataReportPayload, data.begin());

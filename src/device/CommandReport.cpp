@@ -4,7 +4,8 @@ namespace tarnholt {
 
 std::uint8_t commandChecksum(std::span<const std::uint8_t, kCommandReportSize> report) {
     unsigned sum = 0;
-    for (std::size_t i = 1; i <= 7; ++i) sum += report[i];
+    for (std::size_t i = 1; i <= 7; ++i)
+        sum += report[i];
     return static_cast<std::uint8_t>(0xFF - sum);
 }
 

@@ -36,7 +36,7 @@ struct HidIoResult {
 };
 
 class HidHandle {
-public:
+  public:
     virtual ~HidHandle() = default;  // closes the interface
     virtual HidIoResult setFeature(std::span<const std::uint8_t> report) = 0;
     // report[0] holds the report id on entry; the reply fills the buffer.
@@ -47,7 +47,7 @@ public:
 };
 
 class HidBackend {
-public:
+  public:
     virtual ~HidBackend() = default;
     virtual std::vector<HidDeviceInfo> enumerate() = 0;
     virtual Result<std::unique_ptr<HidHandle>> open(const std::string& path) = 0;

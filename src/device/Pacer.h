@@ -7,7 +7,7 @@
 namespace tarnholt {
 
 class Pacer {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
     virtual ~Pacer() = default;
     // A zero duration is a yield.
@@ -16,7 +16,7 @@ public:
 };
 
 class RealPacer : public Pacer {
-public:
+  public:
     void sleep(std::chrono::milliseconds duration) override;
     Clock::time_point now() override { return Clock::now(); }
 };

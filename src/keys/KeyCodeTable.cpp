@@ -86,16 +86,21 @@ constexpr NamedCode kNamedCodes[] = {
 
 KeyCodeTable buildKeyCodeTable() {
     KeyCodeTable table;
-    for (int c = 0; c < 256; ++c) table.records[c] = {static_cast<std::uint8_t>(c), 0, {}};
+    for (int c = 0; c < 256; ++c)
+        table.records[c] = {static_cast<std::uint8_t>(c), 0, {}};
     auto set = [&](int code, int usage, std::string name) {
         table.records[code].usage = static_cast<std::uint8_t>(usage);
         table.records[code].name = std::move(name);
     };
-    for (int c = 0x41; c <= 0x5A; ++c) set(c, c - 0x3D, std::string{static_cast<char>(c), ' '});
+    for (int c = 0x41; c <= 0x5A; ++c)
+        set(c, c - 0x3D, std::string{static_cast<char>(c), ' '});
     set(0x30, 0x27, "0");
-    for (int c = 0x31; c <= 0x39; ++c) set(c, c - 0x13, std::string{static_cast<char>(c), ' '});
-    for (int c = 0x70; c <= 0x7B; ++c) set(c, c - 0x36, "F" + std::to_string(c - 0x6F) + " ");
-    for (const auto& entry : kNamedCodes) set(entry.code, entry.usage, entry.name);
+    for (int c = 0x31; c <= 0x39; ++c)
+        set(c, c - 0x13, std::string{static_cast<char>(c), ' '});
+    for (int c = 0x70; c <= 0x7B; ++c)
+        set(c, c - 0x36, "F" + std::to_string(c - 0x6F) + " ");
+    for (const auto& entry : kNamedCodes)
+        set(entry.code, entry.usage, entry.name);
     return table;
 }
 

@@ -15,7 +15,7 @@ struct KeyCodeRecord {
 };
 
 class KeyCodeTable {
-public:
+  public:
     std::array<KeyCodeRecord, 256> records;
 
     std::uint8_t usageOf(std::uint8_t code) const { return records[code].usage; }
@@ -26,7 +26,11 @@ KeyCodeTable buildKeyCodeTable();
 
 // The table, built once on first use; read-only afterwards, so any thread may read it.
 const KeyCodeTable& keyCodeTable();
-inline std::uint8_t usageOf(std::uint8_t code) { return keyCodeTable().usageOf(code); }
-inline const std::string& nameOf(std::uint8_t code) { return keyCodeTable().nameOf(code); }
+inline std::uint8_t usageOf(std::uint8_t code) {
+    return keyCodeTable().usageOf(code);
+}
+inline const std::string& nameOf(std::uint8_t code) {
+    return keyCodeTable().nameOf(code);
+}
 
 }  // namespace tarnholt

@@ -34,16 +34,20 @@ struct KeyFunctionRecord {
     std::uint8_t& keyCount() { return bytes[record_layout::kKeyCount]; }
     std::uint8_t keyCount() const { return bytes[record_layout::kKeyCount]; }
     std::span<std::uint8_t, record_layout::kDataSize> data() {
-        return std::span<std::uint8_t, record_layout::kDataSize>(bytes.data() + record_layout::kData, record_layout::kDataSize);
+        return std::span<std::uint8_t, record_layout::kDataSize>(bytes.data() + record_layout::kData,
+                                                                 record_layout::kDataSize);
     }
     std::span<const std::uint8_t, record_layout::kDataSize> data() const {
-        return std::span<const std::uint8_t, record_layout::kDataSize>(bytes.data() + record_layout::kData, record_layout::kDataSize);
+        return std::span<const std::uint8_t, record_layout::kDataSize>(bytes.data() + record_layout::kData,
+                                                                       record_layout::kDataSize);
     }
     std::span<std::uint8_t, record_layout::kPathSize> pathBytes() {
-        return std::span<std::uint8_t, record_layout::kPathSize>(bytes.data() + record_layout::kPath, record_layout::kPathSize);
+        return std::span<std::uint8_t, record_layout::kPathSize>(bytes.data() + record_layout::kPath,
+                                                                 record_layout::kPathSize);
     }
     std::span<const std::uint8_t, record_layout::kPathSize> pathBytes() const {
-        return std::span<const std::uint8_t, record_layout::kPathSize>(bytes.data() + record_layout::kPath, record_layout::kPathSize);
+        return std::span<const std::uint8_t, record_layout::kPathSize>(bytes.data() + record_layout::kPath,
+                                                                       record_layout::kPathSize);
     }
     std::u16string actionPath() const;
     void setActionPath(std::u16string_view path);  // cut to 255 characters
@@ -59,7 +63,9 @@ struct KeyFunctionTable {
     KeyFunctionRecord& operator[](std::size_t key) { return records[key]; }
     const KeyFunctionRecord& operator[](std::size_t key) const { return records[key]; }
     // The whole table as the files store it.
-    std::span<std::uint8_t, kSize> bytes() { return std::span<std::uint8_t, kSize>(records.front().bytes.data(), kSize); }
+    std::span<std::uint8_t, kSize> bytes() {
+        return std::span<std::uint8_t, kSize>(records.front().bytes.data(), kSize);
+    }
     std::span<const std::uint8_t, kSize> bytes() const {
         return std::span<const std::uint8_t, kSize>(records.front().bytes.data(), kSize);
     }

@@ -18,6 +18,8 @@ extern const std::array<std::uint8_t, kKeyCount> recordKeyCodes;
 // The byte offset of key i's entry within the key table, i = 0..125.
 extern const std::array<std::uint16_t, kMarkedKeyCount> keyEntryOffsets;
 
-inline std::size_t keySlot(std::size_t key) { return keyEntryOffsets[key] / 4; }
+inline std::size_t keySlot(std::size_t key) {
+    return keyEntryOffsets[key] / 4;
+}
 
 }  // namespace tarnholt

@@ -2,7 +2,9 @@
 
 namespace tarnholt {
 
-void Settings::computeKeyMarks() { tarnholt::computeKeyMarks(image, keyFunctionTable, keyMarks); }
+void Settings::computeKeyMarks() {
+    tarnholt::computeKeyMarks(image, keyFunctionTable, keyMarks);
+}
 
 void Settings::applyFileImage(const SettingsImage& fromFile) {
     if (!deviceRegionsRead_) {

@@ -18,7 +18,7 @@ namespace tarnholt {
 using DeviceVersion = std::array<std::uint8_t, 4>;
 
 class Settings {
-public:
+  public:
     SettingsImage image;
     SettingsImage shadowImage;
     KeyFunctionTable keyFunctionTable;
@@ -49,7 +49,7 @@ public:
     void applyDeviceRegions(const SettingsImage& fromDevice);
     bool deviceRegionsRead() const { return deviceRegionsRead_; }
 
-private:
+  private:
     std::mutex writerLock_;
     bool deviceRegionsRead_ = false;
 };

@@ -25,7 +25,8 @@ void SettingsImage::setKeyEnabled(std::size_t entry, bool enabled) {
 
 void applyWinLock(SettingsImage& image) {
     auto& byte = image.keyEnableBits()[1];
-    byte = image.winLock() == 1 ? static_cast<std::uint8_t>(byte & 0x3E) : static_cast<std::uint8_t>(byte | 0x01);
+    byte = image.winLock() == 1 ? static_cast<std::uint8_t>(byte & 0x3E)
+                                : static_cast<std::uint8_t>(byte | 0x01);
 }
 
 void deriveWinLock(SettingsImage& image) {

@@ -37,7 +37,14 @@ static_assert(kWinLock + 3 == kSize);
 }  // namespace image_layout
 
 // Lighting effect codes as the keyboard stores them.
-enum class LightEffect : std::uint8_t { AllOn = 1, Breathing = 2, Wave = 3, FadeOnPress = 4, Marquee = 5, Ripple = 6 };
+enum class LightEffect : std::uint8_t {
+    AllOn = 1,
+    Breathing = 2,
+    Wave = 3,
+    FadeOnPress = 4,
+    Marquee = 5,
+    Ripple = 6
+};
 enum class WaveDirection : std::uint8_t { Left = 1, Right = 2, Top = 3, Bottom = 4 };
 
 struct SettingsImage {
@@ -62,14 +69,25 @@ struct SettingsImage {
     std::uint8_t& winLock() { return bytes[image_layout::kWinLock]; }
     std::uint8_t winLock() const { return bytes[image_layout::kWinLock]; }
 
-    std::span<std::uint8_t, image_layout::kKeyTableSize> keyTable() { return field<image_layout::kKeyTable, image_layout::kKeyTableSize>(); }
-    std::span<const std::uint8_t, image_layout::kKeyTableSize> keyTable() const { return field<image_layout::kKeyTable, image_layout::kKeyTableSize>(); }
+    std::span<std::uint8_t, image_layout::kKeyTableSize> keyTable() {
+        return field<image_layout::kKeyTable, image_layout::kKeyTableSize>();
+    }
+    std::span<const std::uint8_t, image_layout::kKeyTableSize> keyTable() const {
+        return field<image_layout::kKeyTable, image_layout::kKeyTableSize>();
+    }
     std::span<std::uint8_t, 4> keyEntry(std::size_t slot) { return keyTable().subspan(4 * slot).first<4>(); }
-    std::span<const std::uint8_t, 4> keyEntry(std::size_t slot) const { return keyTable().subspan(4 * slot).first<4>(); }
+    std::span<const std::uint8_t, 4> keyEntry(std::size_t slot) const {
+        return keyTable().subspan(4 * slot).first<4>();
+    }
 
-    static constexpr std::size_t kMacroSlotsSize = image_layout::kMacroSlotSize * image_layout::kMacroSlotCount;
-    std::span<std::uint8_t, kMacroSlotsSize> macroSlots() { return field<image_layout::kMacroSlots, kMacroSlotsSize>(); }
-    std::span<const std::uint8_t, kMacroSlotsSize> macroSlots() const { return field<image_layout::kMacroSlots, kMacroSlotsSize>(); }
+    static constexpr std::size_t kMacroSlotsSize =
+        image_layout::kMacroSlotSize * image_layout::kMacroSlotCount;
+    std::span<std::uint8_t, kMacroSlotsSize> macroSlots() {
+        return field<image_layout::kMacroSlots, kMacroSlotsSize>();
+    }
+    std::span<const std::uint8_t, kMacroSlotsSize> macroSlots() const {
+        return field<image_layout::kMacroSlots, kMacroSlotsSize>();
+    }
     std::span<std::uint8_t, image_layout::kMacroSlotSize> macroSlot(std::size_t i) {
         return macroSlots().subspan(image_layout::kMacroSlotSize * i).first<image_layout::kMacroSlotSize>();
     }
@@ -77,11 +95,19 @@ struct SettingsImage {
         return macroSlots().subspan(image_layout::kMacroSlotSize * i).first<image_layout::kMacroSlotSize>();
     }
 
-    std::span<std::uint8_t, image_layout::kKeyEnableBitsSize> keyEnableBits() { return field<image_layout::kKeyEnableBits, image_layout::kKeyEnableBitsSize>(); }
-    std::span<const std::uint8_t, image_layout::kKeyEnableBitsSize> keyEnableBits() const { return field<image_layout::kKeyEnableBits, image_layout::kKeyEnableBitsSize>(); }
+    std::span<std::uint8_t, image_layout::kKeyEnableBitsSize> keyEnableBits() {
+        return field<image_layout::kKeyEnableBits, image_layout::kKeyEnableBitsSize>();
+    }
+    std::span<const std::uint8_t, image_layout::kKeyEnableBitsSize> keyEnableBits() const {
+        return field<image_layout::kKeyEnableBits, image_layout::kKeyEnableBitsSize>();
+    }
     // The five lighting bytes in the order the keyboard sends them.
-    std::span<std::uint8_t, image_layout::kLightingSize> lighting() { return field<image_layout::kLightEffect, image_layout::kLightingSize>(); }
-    std::span<const std::uint8_t, image_layout::kLightingSize> lighting() const { return field<image_layout::kLightEffect, image_layout::kLightingSize>(); }
+    std::span<std::uint8_t, image_layout::kLightingSize> lighting() {
+        return field<image_layout::kLightEffect, image_layout::kLightingSize>();
+    }
+    std::span<const std::uint8_t, image_layout::kLightingSize> lighting() const {
+        return field<image_layout::kLightEffect, image_layout::kLightingSize>();
+    }
 
     // The enable bit of a key table entry: bit (entry mod 6) of byte (entry div 6); 1 = the key works.
     // The 21 bytes hold bits for entries 0..125 only: entries 126 and 127 count as enabled and
@@ -92,7 +118,7 @@ struct SettingsImage {
 
     bool operator==(const SettingsImage&) const = default;
 
-private:
+  private:
     template <std::size_t Offset, std::size_t Size>
     std::span<std::uint8_t, Size> field() {
         return std::span<std::uint8_t, Size>(bytes.data() + Offset, Size);

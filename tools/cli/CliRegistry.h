@@ -14,9 +14,9 @@ namespace tarnholt::cli {
 
 // Exit codes of the tool.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 1;        // bad usage or an out-of-range value; nothing was sent
-inline constexpr int kExitNoKeyboard = 2;   // no keyboard found
-inline constexpr int kExitNoAnswer = 3;     // the keyboard stopped answering
+inline constexpr int kExitUsage = 1;       // bad usage or an out-of-range value; nothing was sent
+inline constexpr int kExitNoKeyboard = 2;  // no keyboard found
+inline constexpr int kExitNoAnswer = 3;    // the keyboard stopped answering
 
 struct CliOptions {
     std::optional<std::string> emulate;  // set: use the emulator; non-empty: its memory file
@@ -39,13 +39,13 @@ struct CliCommand {
 };
 
 class CliRegistry {
-public:
+  public:
     static CliRegistry& instance();
     void add(CliCommand command);
     const CliCommand* find(const std::string& name) const;
     const std::map<std::string, CliCommand>& commands() const { return commands_; }
 
-private:
+  private:
     std::map<std::string, CliCommand> commands_;
 };
 

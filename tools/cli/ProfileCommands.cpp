@@ -9,7 +9,6 @@
 #include "CliRegistry.h"
 #include "CliSession.h"
 #include "profiles/ProfileStore.h"
-#include "settings/ProgramFolder.h"
 #include "settings/Settings.h"
 
 namespace tarnholt::cli {

@@ -28,7 +28,8 @@ std::optional<std::filesystem::path> resolveProgramFolder(CliContext& context) {
     if (!context.options.folder.empty()) return std::filesystem::path(context.options.folder);
     auto found = programFolder();
     if (!found) {
-        context.err << "tarnholt-cli: cannot tell the program folder: " << found.error() << " (use --folder=DIR)\n";
+        context.err << "tarnholt-cli: cannot tell the program folder: " << found.error()
+                    << " (use --folder=DIR)\n";
         return std::nullopt;
     }
     return *found;
@@ -41,8 +42,10 @@ void printUsage(std::ostream& out) {
     for (const auto& [name, command] : CliRegistry::instance().commands()) {
         std::string usage = command.usage.empty() ? name : command.usage;
         out << "  " << usage;
-        if (usage.size() < 30) out << std::string(30 - usage.size(), ' ');
-        else out << "\n  " << std::string(30, ' ');
+        if (usage.size() < 30)
+            out << std::string(30 - usage.size(), ' ');
+        else
+            out << "\n  " << std::string(30, ' ');
         out << command.help << "\n";
     }
 }
@@ -98,4 +101,6 @@ int run(int argc, char** argv) {
 
 }  // namespace tarnholt::cli
 
-int main(int argc, char** argv) { return tarnholt::cli::run(argc, argv); }
+int main(int argc, char** argv) {
+    return tarnholt::cli::run(argc, argv);
+}

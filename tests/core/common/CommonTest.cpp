@@ -14,7 +14,9 @@ namespace {
 TEST(Utf16, RoundTripsAndReplacesBrokenInput) {
     for (std::string text : {"", "keymap.bin", "宏指令_001", "emoji 🎮 ok"})
         EXPECT_EQ(utf16ToUtf8(utf8ToUtf16(text)), text);
-    EXPECT_EQ(utf8ToUtf16("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(utf8ToUtf16("a\xFF"
+                          "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(utf8ToUtf16("\xE5\xAE"), u"\uFFFD\uFFFD");  // cut sequence
     EXPECT_EQ(utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }

@@ -9,14 +9,14 @@ namespace tarnholt {
 namespace {
 
 class TraceCapture {
-public:
+  public:
     TraceCapture() {
         previous_ = setDebugTraceSink([this](std::string_view text) { lines.emplace_back(text); });
     }
     ~TraceCapture() { setDebugTraceSink(std::move(previous_)); }
     std::vector<std::string> lines;
 
-private:
+  private:
     DebugTraceSink previous_;
 };
 

@@ -32,7 +32,8 @@ TEST(CommandReport, ChecksumsOfTheCommandTable) {
         EXPECT_EQ(c.report[0], 0);
         EXPECT_TRUE(hasValidChecksum(c.report));
         unsigned sum = 0;
-        for (std::size_t i = 1; i <= 8; ++i) sum += c.report[i];
+        for (std::size_t i = 1; i <= 8; ++i)
+            sum += c.report[i];
         EXPECT_EQ(sum % 256, 0xFFu);
     }
     CommandReport bad = makeCommandReport(kReadLighting);

@@ -10,7 +10,7 @@
 namespace tarnholt::testing {
 
 class FakePrompter : public Prompter {
-public:
+  public:
     struct Message {
         std::string text;
         std::string caption;
@@ -49,7 +49,7 @@ public:
         return take(folders);
     }
 
-private:
+  private:
     static std::optional<std::string> take(std::deque<std::optional<std::string>>& queue) {
         if (queue.empty()) return std::nullopt;
         auto value = queue.front();

@@ -9,7 +9,7 @@
 namespace tarnholt::testing {
 
 class FakeShellLauncher : public ShellLauncher {
-public:
+  public:
     std::vector<std::string> opened;
     std::vector<std::pair<std::string, std::vector<std::string>>> started;
     bool fail = false;  // every call fails, as when the target does not exist

@@ -11,7 +11,7 @@
 namespace tarnholt::testing {
 
 class VirtualPacer : public Pacer {
-public:
+  public:
     void sleep(std::chrono::milliseconds duration) override {
         std::lock_guard lock(mutex_);
         sleeps_.push_back(duration);
@@ -34,7 +34,7 @@ public:
         sleeps_.clear();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     Clock::time_point now_{};
     std::vector<std::chrono::milliseconds> sleeps_;

@@ -22,13 +22,15 @@ Entry entryAt(std::size_t slot) {
 // keyboard entry; consumer and special entries listed in full below).
 TEST(DefaultKeyTable, MatchesTheKeyboardsFactoryEntries) {
     const std::map<std::size_t, Entry> special = {
-        {0, {0, 0, 0xE0, 0}},     {1, {0, 0, 0xE1, 0}},    {2, {0, 0, 0x39, 0}},     {5, {0, 0, 0x29, 0}},
-        {107, {0x03, 0, 0xEA, 0}}, {113, {0x03, 0, 0x83, 0x01}}, {119, {0x03, 0, 0xCD, 0}},
-        {125, {0x03, 0, 0xE9, 0}}, {81, {0, 0, 0x31, 0}},   {11, {0, 0, 0x32, 0}},    {18, {0, 0, 0x91, 0}},
-        {48, {0, 0, 0x90, 0}},    {60, {0x02, 0, 0, 0}},   {79, {0, 0, 0x28, 0}},    {126, {0, 0xE0, 0, 0}},
-        {127, {0, 0xE1, 0, 0}},   {66, {0, 0, 0x65, 0}},   {87, {0, 0, 0x4C, 0}} /* key 55: Del */,
+        {0, {0, 0, 0xE0, 0}},      {1, {0, 0, 0xE1, 0}},      {2, {0, 0, 0x39, 0}},
+        {5, {0, 0, 0x29, 0}},      {107, {0x03, 0, 0xEA, 0}}, {113, {0x03, 0, 0x83, 0x01}},
+        {119, {0x03, 0, 0xCD, 0}}, {125, {0x03, 0, 0xE9, 0}}, {81, {0, 0, 0x31, 0}},
+        {11, {0, 0, 0x32, 0}},     {18, {0, 0, 0x91, 0}},     {48, {0, 0, 0x90, 0}},
+        {60, {0x02, 0, 0, 0}},     {79, {0, 0, 0x28, 0}},     {126, {0, 0xE0, 0, 0}},
+        {127, {0, 0xE1, 0, 0}},    {66, {0, 0, 0x65, 0}},     {87, {0, 0, 0x4C, 0}} /* key 55: Del */,
     };
-    for (const auto& [slot, entry] : special) EXPECT_EQ(entryAt(slot), entry) << "slot " << slot;
+    for (const auto& [slot, entry] : special)
+        EXPECT_EQ(entryAt(slot), entry) << "slot " << slot;
 
     for (std::size_t slot : {24, 36, 42, 67, 72, 74, 85, 86, 92, 97, 98, 108, 121, 123})
         EXPECT_EQ(entryAt(slot), (Entry{0, 0, 0, 0})) << "unused slot " << slot;
@@ -57,10 +59,12 @@ TEST(KeyLayout, SlotsAndCodes) {
     EXPECT_EQ(keySlot(101), 66u);
     EXPECT_EQ(recordKeyCodes[100], 0x5D);
     EXPECT_EQ(recordKeyCodes[101], 0x5D);
-    for (std::size_t key = 108; key < kMarkedKeyCount; ++key) EXPECT_EQ(keyEntryOffsets[key], keyEntryOffsets[key - 108]);
+    for (std::size_t key = 108; key < kMarkedKeyCount; ++key)
+        EXPECT_EQ(keyEntryOffsets[key], keyEntryOffsets[key - 108]);
     // Keys 0..107 use distinct slots except 100/101, and none of them uses the unused slots.
     std::set<std::size_t> slots;
-    for (std::size_t key = 0; key < kKeyCount; ++key) slots.insert(keySlot(key));
+    for (std::size_t key = 0; key < kKeyCount; ++key)
+        slots.insert(keySlot(key));
     EXPECT_EQ(slots.size(), 107u);
     for (std::size_t unused : {11, 18, 24, 36, 42, 48, 60, 67, 72, 74, 79, 85, 86, 92, 97, 98, 108, 121, 123})
         EXPECT_FALSE(slots.contains(unused)) << unused;
@@ -68,7 +72,8 @@ TEST(KeyLayout, SlotsAndCodes) {
 
 TEST(KeyFunctionTable, RefillRestoresOwnCodesOfTheFirst108Records) {
     auto table = std::make_unique<KeyFunctionTable>();
-    for (auto& record : table->records) record.keyCode() = 0x77;
+    for (auto& record : table->records)
+        record.keyCode() = 0x77;
     refillKeyCodes(*table);
     EXPECT_EQ((*table)[0].keyCode(), 0x1B);
     EXPECT_EQ((*table)[107].keyCode(), 0x6E);

@@ -12,7 +12,7 @@ namespace tarnholt {
 namespace {
 
 class KeyMarksTest : public ::testing::Test {
-protected:
+  protected:
     // A factory keyboard: factory key table, every key enabled, no host functions.
     void SetUp() override {
         std::ranges::copy(defaultKeyTable(), settings->image.keyTable().begin());
@@ -22,7 +22,8 @@ protected:
     }
     int markedCount() const {
         int n = 0;
-        for (std::size_t key = 0; key < kMarkedKeyCount; ++key) n += settings->keyMarks[key];
+        for (std::size_t key = 0; key < kMarkedKeyCount; ++key)
+            n += settings->keyMarks[key];
         return n;
     }
     std::unique_ptr<Settings> settings = std::make_unique<Settings>();
@@ -38,7 +39,8 @@ TEST_F(KeyMarksTest, FactoryStateMarksNothingAndLeavesEntriesPast125) {
 TEST_F(KeyMarksTest, AllZeroImageMarksEveryKeyButKey100) {
     auto zero = std::make_unique<Settings>();
     zero->computeKeyMarks();
-    for (std::size_t key = 0; key < kMarkedKeyCount; ++key) EXPECT_EQ(zero->keyMarks[key], key == 100 ? 0 : 1) << key;
+    for (std::size_t key = 0; key < kMarkedKeyCount; ++key)
+        EXPECT_EQ(zero->keyMarks[key], key == 100 ? 0 : 1) << key;
 }
 
 TEST_F(KeyMarksTest, EachRuleMarksTheKey) {
@@ -58,7 +60,8 @@ TEST_F(KeyMarksTest, EachRuleMarksTheKey) {
          63},
         {"disabled although unchanged", [](Settings& s) { s.image.setKeyEnabled(keySlot(63), false); }, 63},
         // Keys 108..125 reuse the entries of keys 0..17, but records 108..125 are their own.
-        {"key 110 follows key 2's entry", [](Settings& s) { s.image.keyTable()[keyEntryOffsets[2] + 2] = 0x05; }, 110},
+        {"key 110 follows key 2's entry",
+         [](Settings& s) { s.image.keyTable()[keyEntryOffsets[2] + 2] = 0x05; }, 110},
         {"key 110 follows key 2's bit", [](Settings& s) { s.image.setKeyEnabled(keySlot(2), false); }, 110},
     };
     for (const auto& c : cases) {

@@ -18,10 +18,14 @@ TEST(SettingsImage, FieldsSitAtTheirOffsets) {
         std::size_t offset;
     };
     const Case cases[] = {
-        {"reportRate", &SettingsImage::reportRate, 0x0B},     {"keyResponse", &SettingsImage::keyResponse, 0x1D19},
-        {"lightEffect", &SettingsImage::lightEffect, 0x1D1A}, {"lightSpeed", &SettingsImage::lightSpeed, 0x1D1B},
-        {"lightBrightness", &SettingsImage::lightBrightness, 0x1D1C}, {"lightAux", &SettingsImage::lightAux, 0x1D1D},
-        {"lightDirection", &SettingsImage::lightDirection, 0x1D1E}, {"gameMode", &SettingsImage::gameMode, 0x1D1F},
+        {"reportRate", &SettingsImage::reportRate, 0x0B},
+        {"keyResponse", &SettingsImage::keyResponse, 0x1D19},
+        {"lightEffect", &SettingsImage::lightEffect, 0x1D1A},
+        {"lightSpeed", &SettingsImage::lightSpeed, 0x1D1B},
+        {"lightBrightness", &SettingsImage::lightBrightness, 0x1D1C},
+        {"lightAux", &SettingsImage::lightAux, 0x1D1D},
+        {"lightDirection", &SettingsImage::lightDirection, 0x1D1E},
+        {"gameMode", &SettingsImage::gameMode, 0x1D1F},
         {"winLock", &SettingsImage::winLock, 0x1D35},
     };
     for (const auto& c : cases) {
@@ -66,7 +70,8 @@ TEST(SettingsImage, WinLockRuleBothWays) {
         std::uint8_t before;
         std::uint8_t after;
     };
-    for (const Case& c : {Case{1, 0xFF, 0x3E}, Case{0, 0x3E, 0x3F}, Case{0, 0xC0, 0xC1}, Case{1, 0x01, 0x00}}) {
+    for (const Case& c :
+         {Case{1, 0xFF, 0x3E}, Case{0, 0x3E, 0x3F}, Case{0, 0xC0, 0xC1}, Case{1, 0x01, 0x00}}) {
         SettingsImage image;
         image.winLock() = c.winLock;
         image.keyEnableBits()[1] = c.before;
@@ -75,7 +80,8 @@ TEST(SettingsImage, WinLockRuleBothWays) {
         EXPECT_EQ(image.keyEnableBits()[0], 0);
         EXPECT_EQ(image.keyEnableBits()[2], 0);
     }
-    for (auto [read, expected] : {std::pair{0x3E, 1}, std::pair{0x01, 0}, std::pair{0xFF, 0}, std::pair{0x00, 1}}) {
+    for (auto [read, expected] :
+         {std::pair{0x3E, 1}, std::pair{0x01, 0}, std::pair{0xFF, 0}, std::pair{0x00, 1}}) {
         SettingsImage image;
         image.winLock() = 7;
         image.keyEnableBits()[1] = static_cast<std::uint8_t>(read);
@@ -86,7 +92,8 @@ TEST(SettingsImage, WinLockRuleBothWays) {
 
 TEST(SettingsImage, RegionComparisonNamesEachChangedRegion) {
     SettingsImage shadow;
-    for (std::size_t i = 0; i < shadow.bytes.size(); ++i) shadow.bytes[i] = static_cast<std::uint8_t>(i * 7);
+    for (std::size_t i = 0; i < shadow.bytes.size(); ++i)
+        shadow.bytes[i] = static_cast<std::uint8_t>(i * 7);
     EXPECT_FALSE(compareRegions(shadow, shadow).any());
 
     SettingsImage image = shadow;
@@ -127,8 +134,8 @@ TEST(Settings, CommitAndRevertCopyBothBlocks) {
 // the file keeps the reserved bytes.
 TEST(Settings, KeyboardValuesWinOverStateFileInEitherOrder) {
     SettingsImage fromFile;
-    fromFile.bytes[0] = 0x11;           // reserved
-    fromFile.lightBrightness() = 5;     // device-held
+    fromFile.bytes[0] = 0x11;        // reserved
+    fromFile.lightBrightness() = 5;  // device-held
     fromFile.keyTable()[0] = 0x22;
     SettingsImage fromDevice;
     fromDevice.bytes[0] = 0x99;
