@@ -44,6 +44,11 @@ Status checkResult(const KeyAssignmentResult& result) {
                                std::to_string(image_layout::kMacroSlotCount - 1));
     if (isHostAction(result.resultKind) && result.actionPath.empty())
         return Status::failure("a host action needs a path");
+    // The record holds 255 UTF-16 units; a cut path would start something else, or nothing.
+    if (isHostAction(result.resultKind) &&
+        utf8ToUtf16(result.actionPath).size() > record_layout::kMaxPathUnits)
+        return Status::failure("a host action path can hold at most " +
+                               std::to_string(record_layout::kMaxPathUnits) + " characters");
     return Status::success();
 }
 

@@ -20,6 +20,7 @@ inline constexpr std::size_t kDataSize = 255;
 inline constexpr std::size_t kKeyCount = 257;
 inline constexpr std::size_t kPath = 260;
 inline constexpr std::size_t kPathSize = 512;  // UTF-16, zero-terminated, at most 255 characters
+inline constexpr std::size_t kMaxPathUnits = kPathSize / 2 - 1;
 static_assert(kData + kDataSize == kKeyCount);
 static_assert(kPath + kPathSize == kSize);
 }  // namespace record_layout

@@ -92,6 +92,7 @@ TEST_F(KeyAssignmentTest, CommitWritesEntryRecordMarkAndEnableBitForEveryKind) {
     };
     const KeyEntry old = {0xAA, 0xBB, 0xCC, 0xDD};
     const std::array<std::uint8_t, 4> oldData = {9, 9, 9, 9};
+    const std::string longestPath = "/" + std::string(253, 'a') + "\u00e9";  // 255 UTF-16 units, 256 bytes
     const Case cases[] = {
         {"A given A", resultFor(63, kind(K::SingleKey), {0x41}), {0, 0, 0x04, 0}, 0, {0, 0, 0, 0}, 0, 0},
         {"key 54 given its own code",
@@ -151,6 +152,13 @@ TEST_F(KeyAssignmentTest, CommitWritesEntryRecordMarkAndEnableBitForEveryKind) {
          oldData,
          7,
          1},
+        {"the longest path the record holds",
+         withPath(resultFor(0, kind(K::OpenFile)), longestPath.c_str()),
+         {0x0A, 0, 0x1B, 0},
+         6,
+         oldData,
+         7,
+         1},
         {"no change", resultFor(0, kResultNoChange), old, 6, oldData, 7, kUntouched},
     };
     for (const Case& c : cases) {
@@ -199,9 +207,11 @@ TEST_F(KeyAssignmentTest, RefusedResultsChangeNothingAndWriteNoFile) {
     auto noMacro = badMacro;
     noMacro.macroIndex = -1;
     auto noPath = resultFor(0, static_cast<std::uint8_t>(KeyFunctionKind::OpenFolder));
+    auto longPath = noPath;  // one unit more than the record holds: cut, it would name another file
+    longPath.actionPath = "/" + std::string(254, 'a') + "\u00e9";
     auto noKey = resultFor(0, static_cast<std::uint8_t>(KeyFunctionKind::SingleKey), {0x41});
     noKey.currentKey = kNoKey;
-    for (KeyAssignmentResult result : {badMacro, noMacro, noPath, noKey}) {
+    for (KeyAssignmentResult result : {badMacro, noMacro, noPath, longPath, noKey}) {
         const auto before = std::make_unique<Settings>();
         before->image = settings->image;
         before->keyFunctionTable = settings->keyFunctionTable;
