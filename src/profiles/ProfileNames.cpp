@@ -25,7 +25,8 @@ std::string renamedFileName(std::string_view text) {
 }
 
 bool isSafeProfileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." &&
+    // ".bin" alone would be listed with no name at all.
+    return !profileItemText(name).empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 

@@ -20,8 +20,8 @@ std::string profileFileName(std::string_view itemText);
 // no ".bin" anywhere ("a.bin.x" stays as it is).
 std::string renamedFileName(std::string_view text);
 
-// A name may be used only when it stays a plain file name inside the profile folder: not empty,
-// not "." or "..", without "/", "\" or a zero character.
+// A name may be used only when it stays a plain file name inside the profile folder: not empty
+// (nor only ".bin"), not "." or "..", without "/", "\" or a zero character.
 bool isSafeProfileName(std::string_view name);
 
 // Whether a name is already in use (listed, or its file exists).

@@ -32,9 +32,10 @@ TEST(ProfileNames, ListTextAndFileNames) {
 TEST(ProfileNames, OnlyPlainFileNamesAreSafe) {
     for (std::string good : {"Profile_1", "复制 Profile_1 1", "a.bin.x", "...", "..x", "a b"})
         EXPECT_TRUE(isSafeProfileName(good)) << good;
-    for (std::string bad : {std::string(""), std::string("."), std::string(".."), std::string("../x"),
-                            std::string("/etc/passwd"), std::string("a/b"), std::string("..\\x"),
-                            std::string("x.bin/.."), std::string("a\0b", 3)})
+    for (std::string bad :
+         {std::string(""), std::string("."), std::string(".."), std::string("../x"),
+          std::string("/etc/passwd"), std::string("a/b"), std::string("..\\x"), std::string("x.bin/.."),
+          std::string("a\0b", 3), std::string(".bin"), std::string(".bin.bin")})
         EXPECT_FALSE(isSafeProfileName(bad)) << bad;
 }
 
