@@ -24,6 +24,13 @@ grep -Eqv '^[0-9]+ (cmd|evt) (set|get|write|read)( [0-9a-f]{2})+$' trace.txt && 
 "$cli" --emulate=kb.state show --json > show.json
 grep -q '"brightness": 20' show.json || fail "the second process does not see brightness 20"
 
+# Game mode off survives the read-out of the next run, which starts with "mode one".
+for mode in 1 0; do
+    "$cli" --emulate=kb.state --folder=. set game-mode=$mode > /dev/null
+    "$cli" --emulate=kb.state show --json > mode.json
+    grep -q "\"gameMode\": $mode" mode.json || fail "game mode $mode was not read back"
+done
+
 # Out of range: exit 1 and nothing sent (no trace line at all).
 rc=0; "$cli" --emulate=kb.state --trace=bad.txt set brightness=51 2> err.txt || rc=$?
 [ "$rc" = 1 ] || fail "out-of-range value gave exit $rc"

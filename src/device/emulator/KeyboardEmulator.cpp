@@ -25,6 +25,8 @@ using SteadyClock = std::chrono::steady_clock;
 enum class Interface { Command, Event, Typing, Foreign };
 
 constexpr std::uint8_t kHostActionKind = 0x0A;
+// 0x09's parameter in the report that starts every read-out and follows a factory reset.
+constexpr std::uint8_t kModeOne = 1;
 
 enum class WritePhase { None, KeyTable, EnableBits, MacroSlot };
 
@@ -51,6 +53,7 @@ struct KeyboardEmulator::State {
     CommandReport reply{};
     std::deque<DataReport> inputReports;
     WritePhase writePhase = WritePhase::None;
+    bool writeSession = false;  // between lighting mode 1 and mode 2
     std::uint8_t writeSlot = 0;
     std::size_t writeReportsExpected = 0;
     std::size_t writeReportsReceived = 0;
@@ -174,18 +177,22 @@ struct KeyboardEmulator::State {
                 memory.keyResponse = report[2];
                 break;
             case command::kWriteGameMode:
-                memory.gameMode = report[2];
+                if (writeSession || report[2] != kModeOne) memory.gameMode = report[2];
                 break;
             case command::kWriteLighting:
                 if (report[2] == 2) {
                     std::copy_n(report.begin() + 3, memory.lighting.size(), memory.lighting.begin());
-                } else if (report[2] != 1) {
+                    writeSession = false;
+                } else if (report[2] == 1) {
+                    writeSession = true;
+                } else {
                     return reject();
                 }
                 break;
             case command::kFactoryReset:
                 if (report[2] != 0xFF) return reject();
                 memory = factoryMemory(memory.firmware);
+                writeSession = false;
                 break;
             case command::kReadKeyTable:
                 queueInput(memory.keyTable);
@@ -490,6 +497,7 @@ void KeyboardEmulator::remove() {
     State& s = *state_;
     if (!s.present) return;
     s.present = false;
+    s.writeSession = false;
     ++s.generation;
     s.openEventHandles = 0;
     s.endDataPhases();

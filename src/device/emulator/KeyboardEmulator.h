@@ -24,8 +24,11 @@
 //
 // Writing lighting in mode 2 stores all five bytes. Mode 1 opens a write session (the host sends
 // it, with brightness 0, before the changed regions): the keyboard stores nothing from it, but
-// acknowledges it like any write. Game mode 0x09 stores byte 2 whatever its value, so the host's
-// "mode one" report is game mode 1: the keyboard cannot tell the two apart.
+// acknowledges it like any write. Mode 2, a factory reset or a removal closes the session. Game
+// mode 0x09 stores byte 2, except 0x09 with 1 outside a write session: that is the "mode one"
+// report every read-out and the factory reset start with, acknowledged and storing nothing. The
+// two have the same bytes; taking mode one as game mode on would switch game mode on at every
+// read-out, and a saved "off" could never be read back.
 //
 // Data phases. The read commands 0x8D, 0x8E and 0x91 queue their input reports (a snapshot of the
 // memory taken at the set-feature) for the next reads of the command channel: 8, 1 and 3 reports

@@ -207,6 +207,19 @@ TEST_F(LinkFixture, SaveSendsOnlyTheChangedRegionsInOrder) {
     }
 }
 
+// Every read-out starts with "mode one" (0x09 with 1), the same bytes as game mode on: a saved
+// game mode off must still be what the next read-out finds.
+TEST_F(LinkFixture, SavedGameModeOffSurvivesTheNextReadOut) {
+    readKeyboard();
+    settings->image.gameMode() = 0;
+    ASSERT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::Written);
+    ASSERT_TRUE(link.readAllSettings().ok());
+    EXPECT_EQ(settings->image.gameMode(), 0);
+    ASSERT_TRUE(link.readAtStartUp().ok());
+    EXPECT_EQ(settings->image.gameMode(), 0);
+    EXPECT_EQ(emulator.memory().gameMode, 0);
+}
+
 TEST_F(LinkFixture, UnacknowledgedSaveStopsWithoutCommitAndIsSentAgain) {
     readKeyboard();
     settings->image.reportRate() = 0;

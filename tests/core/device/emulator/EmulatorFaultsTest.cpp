@@ -13,27 +13,27 @@ using namespace command;
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-const CommandReport kGameModeOn = makeCommandReport(kWriteGameMode, {{2, 1}});
+const CommandReport kReportRateOne = makeCommandReport(kWriteReportRate, {{2, 1}});  // factory: 3
 
 TEST_F(EmulatorTest, DroppedAcknowledgementsForACountOrUntilCleared) {
     emulator.dropAcks(2);
     for (int i = 0; i < 3; ++i)
-        set(kGameModeOn);
+        set(kReportRateOne);
     EXPECT_EQ(drainEvents(), acks(1));
 
     emulator.dropAcks();
     for (int i = 0; i < 5; ++i)
-        set(kGameModeOn);
+        set(kReportRateOne);
     EXPECT_TRUE(drainEvents().empty());
-    EXPECT_EQ(emulator.memory().gameMode, 1) << "the writes themselves still take effect";
+    EXPECT_EQ(emulator.memory().reportRate, 1) << "the writes themselves still take effect";
     emulator.clearFaults();
-    set(kGameModeOn);
+    set(kReportRateOne);
     EXPECT_EQ(drainEvents(), acks(1));
 }
 
 TEST_F(EmulatorTest, ALateAcknowledgementArrivesAfterItsDelayAndWakesTheReader) {
     emulator.delayAcks(60ms, 1);
-    set(kGameModeOn);
+    set(kReportRateOne);
     EXPECT_TRUE(drainEvents().empty());
     EventReport event{};
     const auto start = SteadyClock::now();
@@ -42,7 +42,7 @@ TEST_F(EmulatorTest, ALateAcknowledgementArrivesAfterItsDelayAndWakesTheReader) 
     EXPECT_EQ(event, acks(1).front());
     EXPECT_GE(waited, 50ms);
     EXPECT_LT(waited, 2s);
-    set(kGameModeOn);  // the count is used up
+    set(kReportRateOne);  // the count is used up
     EXPECT_EQ(drainEvents(), acks(1));
 }
 
@@ -80,7 +80,7 @@ TEST_F(EmulatorTest, RemovalFailsEveryCallAndWakesAWaitingReader) {
     DataReport data{};
     CommandReport reply{};
     EventReport event{};
-    EXPECT_FALSE(command->setFeature(kGameModeOn).ok());
+    EXPECT_FALSE(command->setFeature(kReportRateOne).ok());
     EXPECT_FALSE(command->getFeature(reply).ok());
     EXPECT_FALSE(command->write(data).ok());
     EXPECT_EQ(command->read(data, 10s).status, HidIoStatus::Error);
@@ -92,25 +92,25 @@ TEST_F(EmulatorTest, RemovalFailsEveryCallAndWakesAWaitingReader) {
     EXPECT_EQ(list.front().path, KeyboardEmulator::kForeignPath);
     EXPECT_FALSE(emulator.open(KeyboardEmulator::kCommandPath).ok());
     EXPECT_TRUE(emulator.open(KeyboardEmulator::kForeignPath).ok());
-    EXPECT_EQ(emulator.memory().gameMode, 0);
+    EXPECT_EQ(emulator.memory().reportRate, 3);
 }
 
 TEST_F(EmulatorTest, ReinsertionListsTheKeyboardAgainButOldHandlesStayDead) {
-    set(kGameModeOn);
+    set(kReportRateOne);
     emulator.remove();
     emulator.reinsert();
     EXPECT_EQ(emulator.enumerate().size(), 4u);
-    EXPECT_FALSE(command->setFeature(makeCommandReport(kReadGameMode)).ok());
+    EXPECT_FALSE(command->setFeature(makeCommandReport(kReadReportRate)).ok());
 
     auto oldEvents = std::move(events);
     SetUp();
     EventReport event{};
     EXPECT_EQ(oldEvents->read(event, 0ms).status, HidIoStatus::Error);
     EXPECT_TRUE(drainEvents().empty()) << "queued reports die with the removal";
-    set(makeCommandReport(kReadGameMode));
+    set(makeCommandReport(kReadReportRate));
     EXPECT_EQ(get()[2], 1) << "the memory survives";
     oldEvents.reset();  // closing a dead handle must not disturb the new one
-    set(kGameModeOn);
+    set(kReportRateOne);
     EXPECT_EQ(drainEvents(), acks(1));
 }
 

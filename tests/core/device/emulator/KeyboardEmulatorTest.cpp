@@ -96,8 +96,6 @@ TEST_F(EmulatorTest, SingleWritesTakeEffectAndAreAcknowledgedOnce) {
         {"lighting mode 1 stores nothing",
          makeCommandReport(kWriteLighting, {{2, 1}, {3, 6}, {4, 10}, {5, 0}, {6, 1}, {7, 4}}), [](auto&) {}},
         {"game mode off", makeCommandReport(kWriteGameMode, {{2, 0}}), [](auto& m) { m.gameMode = 0; }},
-        {"mode one is game mode 1", makeCommandReport(kWriteGameMode, {{2, 1}}),
-         [](auto& m) { m.gameMode = 1; }},
         {"factory reset", makeCommandReport(kFactoryReset, {{2, 0xFF}}),
          [](auto& m) { m = factoryMemory(m.firmware); }},
     };
@@ -111,6 +109,35 @@ TEST_F(EmulatorTest, SingleWritesTakeEffectAndAreAcknowledgedOnce) {
         EXPECT_EQ(drainEvents(), acks(1));
     }
     EXPECT_EQ(emulator.rejectedReportCount(), 0u);
+}
+
+// 0x09 with 1 is both "mode one", which starts every read-out, and game mode on: only inside a
+// save's write session (lighting mode 1 .. mode 2) is it game mode.
+TEST_F(EmulatorTest, GameModeOneIsStoredOnlyInsideAWriteSession) {
+    const CommandReport open = makeCommandReport(kWriteLighting, {{2, 1}, {3, 1}, {4, 5}, {7, 1}});
+    const CommandReport close = makeCommandReport(kWriteLighting, {{2, 2}, {3, 1}, {4, 5}, {5, 50}, {7, 1}});
+    const CommandReport modeOne = makeCommandReport(kWriteGameMode, {{2, 1}});
+    const CommandReport reset = makeCommandReport(kFactoryReset, {{2, 0xFF}});
+    struct Case {
+        const char* name;
+        std::vector<CommandReport> reports;
+        std::uint8_t gameMode;
+    };
+    const Case cases[] = {
+        {"mode one alone", {modeOne}, 0},
+        {"inside a session", {open, modeOne}, 1},
+        {"after the session closed", {open, close, modeOne}, 0},
+        {"after a factory reset", {open, reset, modeOne}, 0},
+        {"game mode 0 needs no session", {open, modeOne, close, makeCommandReport(kWriteGameMode)}, 0},
+    };
+    for (const auto& c : cases) {
+        emulator.setMemory(factoryMemory());
+        set(close);  // no session left from the case before
+        for (const auto& report : c.reports)
+            set(report);
+        EXPECT_EQ(emulator.memory().gameMode, c.gameMode) << c.name;
+        drainEvents();
+    }
 }
 
 TEST_F(EmulatorTest, BulkReadsDeliverTheMemoryAndNothingMore) {
