@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "device/BulkTransfers.h"
 #include "device/emulator/EmulatorFixture.h"
 #include "fakes/FakeHid.h"
 #include "fakes/VirtualPacer.h"
@@ -30,6 +31,17 @@ struct CommandTest : testing::EmulatorTest {
                 all.insert(all.end(), entry.bytes.begin(), entry.bytes.end());
         return all;
     }
+
+    // When each report the host set, got or wrote went out, in virtual ms after `start`: where
+    // the pauses fall between them.
+    std::vector<long> timeline(Pacer::Clock::time_point start) const {
+        std::vector<long> at;
+        for (const auto& entry : emulator.log())
+            if (entry.channel == ReportChannel::Command && entry.direction != ReportDirection::Read)
+                at.push_back(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(entry.time - start).count());
+        return at;
+    }
 };
 
 TEST_F(CommandTest, EachCommandSendsItsBytesAndPauses) {
@@ -47,58 +59,93 @@ TEST_F(CommandTest, EachCommandSendsItsBytesAndPauses) {
         std::function<Status()> run;
         Bytes report;  // every feature report set, 9 bytes each
         Pauses pauses;
+        std::vector<long> at;  // ms after the call's start of each report set, got or written
     };
     const Case cases[] = {
         {"readDeviceInfo",
          [&] { return readDeviceInfo(ch).status(); },
          {0, 0x80, 0, 0, 0, 0, 0, 0, 0x7F},
-         {10ms, 10ms}},
+         {10ms, 10ms},
+         {0, 10}},
         {"readReportRate",
          [&] { return readReportRate(ch, image); },
          {0, 0x81, 0, 0, 0, 0, 0, 0, 0x7E},
-         {10ms, 10ms}},
+         {10ms, 10ms},
+         {0, 10}},
         {"writeReportRate",
          [&] { return writeReportRate(ch, image); },
          {0, 0x01, 3, 0, 0, 0, 0, 0, 0xFE - 3},
-         {10ms}},
+         {10ms},
+         {0}},
         {"readKeyResponse",
          [&] { return readKeyResponse(ch, image); },
          {0, 0x84, 0, 0, 0, 0, 0, 0, 0x7B},
-         {10ms, 10ms}},
+         {10ms, 10ms},
+         {0, 10}},
         {"writeKeyResponse",
          [&] { return writeKeyResponse(ch, image); },
          {0, 0x04, 7, 0, 0, 0, 0, 0, 0xFB - 7},
-         {10ms}},
-        {"readLighting", [&] { return readLighting(ch, image); }, {0, 0x88, 0, 0, 0, 0, 0, 0, 0x77}, {10ms}},
+         {10ms},
+         {0}},
+        {"readLighting",
+         [&] { return readLighting(ch, image); },
+         {0, 0x88, 0, 0, 0, 0, 0, 0, 0x77},
+         {10ms},
+         {0, 10}},
         {"writeLighting mode 1",
          [&] { return writeLighting(ch, image, LightingMode::Begin); },
          {0, 0x08, 1, 3, 1, 0, 2, 4, 0xF6 - (3 + 1 + 2 + 4)},
-         {10ms}},
+         {10ms},
+         {0}},
         {"writeLighting mode 2",
          [&] { return writeLighting(ch, image, LightingMode::End); },
          {0, 0x08, 2, 3, 1, 40, 2, 4, 0xF5 - (3 + 1 + 40 + 2 + 4)},
-         {10ms}},
-        {"readGameMode", [&] { return readGameMode(ch, image); }, {0, 0x89, 0, 0, 0, 0, 0, 0, 0x76}, {5ms}},
+         {10ms},
+         {0}},
+        {"readGameMode",
+         [&] { return readGameMode(ch, image); },
+         {0, 0x89, 0, 0, 0, 0, 0, 0, 0x76},
+         {5ms},
+         {0, 5}},
         {"writeGameMode",
          [&] { return writeGameMode(ch, image); },
          {0, 0x09, 1, 0, 0, 0, 0, 0, 0xF6 - 1},
-         {20ms}},
-        {"sendModeOne", [&] { return sendModeOne(ch); }, {0, 0x09, 1, 0, 0, 0, 0, 0, 0xF5}, {20ms}},
+         {20ms},
+         {0}},
+        {"sendModeOne", [&] { return sendModeOne(ch); }, {0, 0x09, 1, 0, 0, 0, 0, 0, 0xF5}, {20ms}, {0}},
         {"factoryReset",
          [&] { return factoryReset(ch); },
          {0, 0x13, 0xFF, 0, 0, 0, 0, 0, 0xED,  //
           0, 0x09, 1,    0, 0, 0, 0, 0, 0xF5,  //
           0, 0x09, 1,    0, 0, 0, 0, 0, 0xF5},
-         {300ms, 20ms, 300ms, 20ms, 300ms}},
+         {300ms, 20ms, 300ms, 20ms, 300ms},
+         {0, 300, 620}},
+        {"writeKeyTable",
+         [&] { return writeKeyTable(ch, image); },
+         {0, 0x0D, 0, 0, 8, 0, 0, 0, 0xEA},
+         {50ms, 60ms},
+         {0, 50, 50, 50, 50, 50, 50, 50, 50}},
+        {"writeEnableBits",
+         [&] { return writeEnableBits(ch, image); },
+         {0, 0x0E, 0, 0, 21, 0, 0, 0, 0xDC},
+         {10ms},
+         {0, 10}},
+        {"writeMacroSlot",
+         [&] { return writeMacroSlot(ch, 4, MacroSlotBytes{}); },
+         {0, 0x11, 0, 4, 3, 0, 0, 0, 0xEB - 4},
+         {1ms, 0ms, 0ms},
+         {0, 1, 1, 1}},
     };
     const SettingsImage before = image;
     for (const auto& c : cases) {
         image = before;  // the reads store the keyboard's values
         emulator.clearLog();
         pacer.clear();
+        const auto start = pacer.now();
         EXPECT_TRUE(c.run().ok()) << c.name;
         EXPECT_EQ(setReports(), c.report) << c.name;
         EXPECT_EQ(pacer.sleeps(), c.pauses) << c.name;
+        EXPECT_EQ(timeline(start), c.at) << c.name;
     }
     EXPECT_EQ(emulator.badChecksumCount(), 0u);
     EXPECT_EQ(emulator.rejectedReportCount(), 0u);
