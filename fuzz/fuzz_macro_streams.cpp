@@ -80,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 0:
                 if (const auto p = findEventStartingAt(s, line)) {
                     const std::uint8_t head = static_cast<std::uint8_t>((op & 0x80) | (in.byte() % 127));
-                    check(insertEvent(s, *p, head, nonZero(in.byte()), nonZero(in.byte())));
+                    // A full stream has no room at its end.
+                    check(insertEvent(s, *p, head, nonZero(in.byte()), nonZero(in.byte())) ==
+                          (*p < macro_layout::kStreamSize));
                 }
                 break;
             case 1:
@@ -88,8 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (const auto p = findEventEndingAt(s, line)) check(removeEvent(s, *p, op % 6 == 2));
                 break;
             case 3:
-                if (const auto p = findEventStartingAt(s, line); p && *p < streamEnd(s))
-                    check(setEventDelay(s, *p, in.word()));
+                if (const auto p = findEventStartingAt(s, line); p && *p < streamEnd(s)) {
+                    // Only a two-byte event at the very end cannot take the two delay bytes.
+                    const std::uint16_t delay = in.word();
+                    const bool noRoom = eventAt(s, *p)->size == 2 && eventSize(delay) == 4 &&
+                                        *p + 4 > macro_layout::kStreamSize;
+                    const MacroStreams before = s;
+                    check(setEventDelay(s, *p, delay) != noRoom);
+                    if (noRoom) check(s == before);
+                }
                 break;
             case 4:
                 normaliseFirstEvent(s);

@@ -68,7 +68,7 @@ void MacroManager::open(const MacroLibrary& library) {
     selectedMacro_ = 0;
     const std::uint16_t loops = (*working_)[0].loopCount();
     loopEnabled_ = loops > 1;
-    setLoopCountText(std::to_string(loops));
+    showLoopCount(loops);
     recordDelays_ = (*working_)[0].recordDelays();
     renderSelected();
 }
@@ -105,7 +105,7 @@ void MacroManager::selectMacro(std::optional<std::size_t> index) {
     } else {
         loopEnabled_ = loops != 1;
     }
-    setLoopCountText(std::to_string(loops));
+    showLoopCount(loops);
     renderSelected();
 }
 
@@ -207,6 +207,13 @@ void MacroManager::setLoopCountText(std::string_view text) {
     for (char c : text)
         if (c >= '0' && c <= '9' && loopCountText_.size() < kLoopCountChars) loopCountText_.push_back(c);
     if (MacroRecord* record = selectedRecord()) record->setLoopCount(loopCountValue());
+}
+
+void MacroManager::showLoopCount(std::uint16_t count) {
+    // The record's own value, whole: the three-character limit is for typing, and cutting a larger
+    // stored count here would change the macro merely by selecting it.
+    loopCountText_ = std::to_string(count);
+    if (MacroRecord* record = selectedRecord()) record->setLoopCount(count);
 }
 
 std::uint16_t MacroManager::loopCountValue() const {

@@ -109,6 +109,7 @@ class MacroManager {
     void stopHook();
     void stopRecordingFull();
     std::uint16_t loopCountValue() const;
+    void showLoopCount(std::uint16_t count);  // a record's loop count into the box
     void insertLineAt(std::size_t index, std::string text);
     std::size_t sortedPosition(std::string_view name) const;
 

@@ -144,7 +144,7 @@ std::optional<std::size_t> findEventEndingAt(const MacroStreams& streams, std::s
 
 bool insertEvent(MacroStreams& streams, std::size_t p, std::uint8_t head, std::uint8_t deviceKey,
                  std::uint8_t displayKey) {
-    if (p != streamEnd(streams) && !startsEvent(streams, p)) return false;
+    if (p >= kSize || (p != streamEnd(streams) && !startsEvent(streams, p))) return false;
     spliceIn(streams.device, p, head, deviceKey);
     spliceIn(streams.display, p, head, displayKey);
     return true;
@@ -164,6 +164,8 @@ bool removeEvent(MacroStreams& streams, std::size_t p, bool delayOnly) {
 bool setEventDelay(MacroStreams& streams, std::size_t p, std::uint16_t milliseconds) {
     const auto event = eventAt(streams, p);
     if (!event || !startsEvent(streams, p)) return false;
+    // A two-byte event at the very end has no room for the delay bytes; it would be cut and lost.
+    if (event->size == 2 && eventSize(milliseconds) == 4 && p + 4 > kSize) return false;
     const std::uint8_t head = eventHead(event->release, milliseconds);
     for (MacroStream* stream : {&streams.device, &streams.display}) {
         (*stream)[p] = head;

@@ -124,7 +124,8 @@ ProfileResult ProfileStore::copyProfile() {
     if (!selection_) return tell(ProfileOutcome::Refused, texts::kSelectToCopy);
     if (items_.size() >= kMaxListedProfiles) return {ProfileOutcome::Refused, {}, {}};
 
-    // A missing or short source leaves zeros where it has no bytes.
+    // A short source leaves zeros where it has no bytes; a missing one is reported rather than
+    // copied as an empty configuration.
     auto image = std::make_unique<SettingsImage>();
     auto table = std::make_unique<KeyFunctionTable>();
     const Status read = readProfileFile(paths_[*selection_], *image, *table);

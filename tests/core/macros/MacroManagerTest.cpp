@@ -150,6 +150,19 @@ TEST(MacroManager, LoopOptionAndLoopCountBox) {
     EXPECT_EQ(accepted, rig.manager.workingLibrary());
 }
 
+// Loop counts beyond the box's three digits come only from files; showing them must not cut them.
+TEST(MacroManager, SelectingKeepsAStoredLoopCountAboveTheBoxLimit) {
+    ManagerRig rig;
+    rig.manager.open(*libraryOf({{"a", 1000}, {"b", 65535}}));
+    EXPECT_EQ(rig.manager.loopCountText(), "1000");
+    rig.manager.selectMacro(1);
+    rig.manager.selectMacro(0);
+    MacroLibrary accepted;
+    rig.manager.accept(accepted);
+    EXPECT_EQ(accepted[0].loopCount(), 1000);
+    EXPECT_EQ(accepted[1].loopCount(), 65535);
+}
+
 TEST(MacroManager, RenamingMovesTheRecordWithItsName) {
     ManagerRig rig;
     rig.manager.open(*libraryOf({{"a", 2, streamsOf({{A, false}})},

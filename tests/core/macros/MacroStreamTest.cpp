@@ -140,6 +140,11 @@ TEST(MacroStream, InsertingIntoAFullStreamDropsTheLastTwoBytes) {
     s.display[189] = B;
     const MacroStreams before = s;
     ASSERT_EQ(streamEnd(s), 190u);
+    // No room behind the last byte: appending, or giving the last event a long delay, would lose
+    // an event, so neither acts.
+    EXPECT_FALSE(insertEvent(s, 190, 0x01, 0x06, C));
+    EXPECT_FALSE(setEventDelay(s, 188, 300));
+    EXPECT_EQ(s, before);
     ASSERT_TRUE(insertEvent(s, 2, 0x01, 0x06, C));
     EXPECT_EQ(s.device[2], 0x01);
     EXPECT_EQ(s.device[3], 0x06);
