@@ -26,7 +26,7 @@ Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState
     canvas.drawImage(folders.image("button-help-normal.png"), 936, 5);
     if (state.helpShown) {
         canvas.drawImage(folders.image("HelpWindow.png"), kHelpLeft, kHelpTop);
-        canvas.drawText(kMakerSite, 850, 25, 0x000000, 15, kFace);
+        canvas.drawText(kMakerSiteShown, 850, 25, 0x000000, 15, kFace);
         canvas.drawText("驱动更新", 850, 50, 0x000000, 15, kFace);
         canvas.drawText("Ver1.0", 850, 75, 0x000000, 15, kFace);
     }

@@ -20,6 +20,10 @@ inline constexpr int kHelpBottom = 99;
 inline constexpr int kHelpRowHeight = 25;
 // No real site exists for the maker: a reserved example domain stands in for it.
 inline constexpr std::string_view kMakerSite = "https://www.tarnholt.example/";
+// The overlay shows the address without its scheme and closing slash: the whole address is wider
+// than the overlay and would run past the window's edge.
+inline constexpr std::string_view kMakerSiteShown =
+    kMakerSite.substr(sizeof("https://") - 1, kMakerSite.size() - sizeof("https://"));
 
 // Paints onto the canvas and returns the window's size (that of "main.png"; 0 x 0 without it).
 // Clears the mark of Left Win (key 96), which is never shown as changed.

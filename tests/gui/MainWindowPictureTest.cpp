@@ -12,6 +12,7 @@
 #include "fakes/FakeShellLauncher.h"
 #include "fakes/VirtualPacer.h"
 #include "mainwindow/KeyRects.h"
+#include "mainwindow/MainWindowPainter.h"
 
 namespace tarnholt {
 namespace {
@@ -70,6 +71,28 @@ TEST(MainWindowPicture, EverySectionOpenWithAListAndAHoverKey) {
     }
     // The highlighted list line carries the hover colour.
     EXPECT_EQ(picture.pixel(240, 223), qRgb(0x50, 0, 0));
+}
+
+// The help overlay's lines stay inside its picture: nothing is drawn right of the overlay, and
+// its right margin shows the picture itself.
+TEST(MainWindowPicture, HelpOverlayLinesFitTheOverlay) {
+    testing::EmulatedServices env;
+    env.services.trayAvailable = false;
+    CVelmoraDlg dialog(env.services);
+    dialog.initialise();
+    const QImage plain = dialog.render();
+    dialog.state().helpShown = true;
+    const QImage help = dialog.render();
+    const QImage overlay =
+        loadSkinImage(QString::fromStdString((env.folder.path() / "png/HelpWindow.png").string()));
+    ASSERT_EQ(overlay.size(), QSize(kHelpRight - kHelpLeft + 1, kHelpBottom - kHelpTop + 1));
+    for (int y = kHelpTop; y <= kHelpBottom; ++y) {
+        for (int x = kHelpRight - 10; x < help.width(); ++x) {
+            const QRgb expected =
+                x <= kHelpRight ? overlay.pixel(x - kHelpLeft, y - kHelpTop) : plain.pixel(x, y);
+            ASSERT_EQ(help.pixel(x, y), expected) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace

@@ -105,5 +105,14 @@ TEST(SkinFiles, KeyboardPicturesMatchAndHoldEveryKeyRectangle) {
     EXPECT_EQ(unlit.pixel(5, 5), lit.pixel(5, 5));
 }
 
+TEST(SkinFiles, LightingBodyHoldsItsLowestCaptions) {
+    // The body lies at y 130 and the next section starts at 310; the speed slider's end captions
+    // are its lowest lines, 13 pixels high at y 295, and the body's border must run below them.
+    const QImage body = skin("png/LEDEffect_open.png");
+    const int lastRow = 130 + body.height() - 1;
+    EXPECT_GT(lastRow, 295 + 13 - 1);
+    EXPECT_LT(lastRow, 310);
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -352,11 +352,13 @@ QImage radio(bool on, const QColor& back) {
 
 void drawPanel() {
     save(section(20, true), "png/itemBK.png");
-    // The lighting body starts right under its header, so it has no header of its own.
-    QImage lighting = blank(kSectionWidth, 176, kPanel);
+    // The lighting body starts right under its header, so it has no header of its own. Its
+    // border runs below the speed slider's end captions (y 295 to 307) and above the next
+    // section at y 310.
+    QImage lighting = blank(kSectionWidth, 179, kPanel);
     {
         Painter p(&lighting);
-        p.round(QRectF(0.5, -4.5, kSectionWidth - 1, 180), 4, kBody, kLine);
+        p.round(QRectF(0.5, -4.5, kSectionWidth - 1, 183), 4, kBody, kLine);
     }
     save(lighting, "png/LEDEffect_open.png");
     save(optionBar(), "png/灯光选项条.png");

@@ -57,7 +57,7 @@ TEST_F(MainWindowPaint, HelpOverlayDrawsBetweenHelpAndMinimiseButtons) {
     paint();
     const std::vector<std::string> expected = {"image button-help-normal.png 936,5",
                                                "image HelpWindow.png 830,22",
-                                               "text " + std::string(kMakerSite) + " 850,25 #000000 15",
+                                               "text www.tarnholt.example 850,25 #000000 15",
                                                "text 驱动更新 850,50 #000000 15",
                                                "text Ver1.0 850,75 #000000 15",
                                                "image button-min-normal.png 957,5"};
