@@ -4,13 +4,13 @@
 
 namespace tarnholt {
 
-std::filesystem::path stateFilePath(const std::filesystem::path& programFolder) {
-    return programFolder / kStateFileName;
+std::filesystem::path stateFilePath(const std::filesystem::path& dataFolder) {
+    return dataFolder / kStateFileName;
 }
 
-Result<FileLoad> loadStateFile(const std::filesystem::path& programFolder, Settings& settings,
+Result<FileLoad> loadStateFile(const std::filesystem::path& dataFolder, Settings& settings,
                                bool keepImage) {
-    const std::filesystem::path path = stateFilePath(programFolder);
+    const std::filesystem::path path = stateFilePath(dataFolder);
     const auto lock = settings.lockWriters();
 
     // The file is read over a copy, so a short file leaves the rest of the image as it was.
@@ -34,10 +34,10 @@ Result<FileLoad> loadStateFile(const std::filesystem::path& programFolder, Setti
     return read->bytesRead < kConfigurationFileSize ? FileLoad::ShortFile : FileLoad::Loaded;
 }
 
-Status saveStateFile(const std::filesystem::path& programFolder, const Settings& settings,
+Status saveStateFile(const std::filesystem::path& dataFolder, const Settings& settings,
                      StateBlocks blocks) {
     const bool current = blocks == StateBlocks::Current;
-    return writeConfigurationFile(stateFilePath(programFolder),
+    return writeConfigurationFile(stateFilePath(dataFolder),
                                   current ? settings.image : settings.shadowImage,
                                   current ? settings.keyFunctionTable : settings.shadowKeyFunctions);
 }
