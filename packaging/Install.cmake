@@ -32,10 +32,11 @@ set(CPACK_PACKAGE_NAME "tarnholt")
 set(CPACK_PACKAGE_VENDOR "Tarnholt")
 set(CPACK_PACKAGE_CONTACT "Tarnholt <support@tarnholt.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration tool of the Tarnholt gaming keyboard")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Key functions, macros, lighting, game mode, key response, report rate and profiles of the "
     "Tarnholt backlit mechanical USB keyboard (04D9:A12B), with a window and a command-line tool. "
     "Its udev rule gives the person at the seat access to the keyboard's hidraw nodes.")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
