@@ -15,6 +15,13 @@ install(CODE "
   file(RENAME \"\${bin}/Tarnholt\" \"\${bin}/tarnholt\")
   message(STATUS \"Renamed: \${bin}/Tarnholt to tarnholt\")")
 
+# The keyboard hook library the window links: private to the tool, found through the window's run
+# path.
+if(TARGET Quillane)
+  install(TARGETS Quillane LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/tarnholt")
+  set_property(TARGET Tarnholt PROPERTY INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/tarnholt")
+endif()
+
 install(DIRECTORY "${CMAKE_BINARY_DIR}/src/png" "${CMAKE_BINARY_DIR}/src/resources"
         DESTINATION "${tarnholt_program_folder}"
         PATTERN ".generated" EXCLUDE)
