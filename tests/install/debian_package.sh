@@ -14,6 +14,9 @@ for path in ./usr/bin/tarnholt ./usr/bin/tarnholt-cli ./usr/share/tarnholt/VER.b
   grep -qxF "$path" <<<"$contents" || fail "missing $path"
 done
 
+# The keyboard hook library the window links, in the tool's private library folder.
+grep -qE '^\./usr/lib/([^/]+/)?tarnholt/libQuillane\.so$' <<<"$contents" || fail "missing the hook library"
+
 depends="$(dpkg-deb -f "$deb" Depends)"
 for dependency in libqt6widgets6 libhidapi-hidraw0 libudev1 qt6-qpa-plugins fonts-wqy-zenhei \
   fonts-liberation2 xdg-utils; do

@@ -24,8 +24,13 @@ for file in bin/tarnholt bin/tarnholt-cli share/tarnholt/VER.bin share/tarnholt/
   lib/udev/rules.d/70-tarnholt.rules; do
   [ -e "$prefix/$file" ] || fail "missing /usr/$file"
 done
-stray="$(cd "$stage" && find . -type f | grep -Ev '^\./usr/(bin/tarnholt(-cli)?|share/(tarnholt|applications|metainfo|icons/hicolor)/.*|lib/udev/rules\.d/70-tarnholt\.rules)$' || true)"
+stray="$(cd "$stage" && find . -type f | grep -Ev '^\./usr/(bin/tarnholt(-cli)?|share/(tarnholt|applications|metainfo|icons/hicolor)/.*|lib/udev/rules\.d/70-tarnholt\.rules|lib/([^/]+/)?tarnholt/lib[^/]+\.so)$' || true)"
 [ -z "$stray" ] || fail "unexpected files installed: $stray"
+# The window's own libraries come from the installed tree, not from the build folder.
+own="$(ldd "$prefix/bin/tarnholt" | grep -F "$build" || true)"
+[ -z "$own" ] || fail "the installed window loads from the build folder: $own"
+missing="$(ldd "$prefix/bin/tarnholt" | grep 'not found' || true)"
+[ -z "$missing" ] || fail "the installed window misses libraries: $missing"
 
 # The installed tree is read-only, as under a system prefix. Root ignores the write bits, so the
 # listing below, with sizes and times, is what proves nothing was written.
