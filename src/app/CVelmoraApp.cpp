@@ -1,7 +1,6 @@
 #include "app/CVelmoraApp.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>

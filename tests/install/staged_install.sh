@@ -43,7 +43,7 @@ data="$work/data"
 runtime="$work/run"
 mkdir -p "$home" "$runtime"
 chmod 700 "$runtime"
-as_user() { env HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen "$@"; }
+as_user() { env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen "$@"; }
 
 # The window, offscreen against the emulator: its picture, and its data files in the user's folder.
 as_user XDG_DATA_HOME="$data" timeout 60 "$prefix/bin/tarnholt" --emulate --screenshot="$work/main.png" ||
