@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the window: --emulate[=STATE_FILE] runs against the built-in keyboard
-// emulator, --folder=DIR sets the one folder of the data files and the skin, --screenshot=FILE saves the main window's
-// picture once the settings are loaded and exits.
+// emulator, --folder=DIR sets the one folder of the data files and the skin, --screenshot=FILE
+// saves the main window's picture once the settings are loaded and exits.
 
 #include <filesystem>
 #include <optional>

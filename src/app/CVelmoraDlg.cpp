@@ -14,8 +14,8 @@
 
 #include "common/DebugTrace.h"
 #include "common/UserMessages.h"
-#include "device/DeviceDiscovery.h"
 #include "controls/UserMessageEvent.h"
+#include "device/DeviceDiscovery.h"
 #include "keys/HostAction.h"
 #include "keys/KeyCodeTable.h"
 #include "mainwindow/KeyRects.h"
@@ -149,8 +149,8 @@ void CVelmoraDlg::initialise() {
     if (!shouldShow_ && !services_.trayAvailable) {
         // Nothing could bring a hidden window back: stay visible and say why nothing works.
         shouldShow_ = true;
-        notice_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"),
-                                  keyboardMissingText(), QMessageBox::Ok, this);
+        notice_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"), keyboardMissingText(),
+                                  QMessageBox::Ok, this);
         notice_->setAttribute(Qt::WA_DeleteOnClose);
         notice_->setModal(false);
         QTimer::singleShot(0, notice_, &QWidget::show);

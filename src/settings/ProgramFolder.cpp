@@ -22,8 +22,7 @@ Result<fs::path> executableFolder() {
 #if defined(__linux__)
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        return Result<fs::path>::failure("cannot find the program's executable: " + error.message());
+    if (error) return Result<fs::path>::failure("cannot find the program's executable: " + error.message());
     return executable.parent_path();
 #else
     return Result<fs::path>::failure("cannot find the program's executable on this platform");

@@ -8,8 +8,7 @@ std::filesystem::path stateFilePath(const std::filesystem::path& dataFolder) {
     return dataFolder / kStateFileName;
 }
 
-Result<FileLoad> loadStateFile(const std::filesystem::path& dataFolder, Settings& settings,
-                               bool keepImage) {
+Result<FileLoad> loadStateFile(const std::filesystem::path& dataFolder, Settings& settings, bool keepImage) {
     const std::filesystem::path path = stateFilePath(dataFolder);
     const auto lock = settings.lockWriters();
 
@@ -34,11 +33,9 @@ Result<FileLoad> loadStateFile(const std::filesystem::path& dataFolder, Settings
     return read->bytesRead < kConfigurationFileSize ? FileLoad::ShortFile : FileLoad::Loaded;
 }
 
-Status saveStateFile(const std::filesystem::path& dataFolder, const Settings& settings,
-                     StateBlocks blocks) {
+Status saveStateFile(const std::filesystem::path& dataFolder, const Settings& settings, StateBlocks blocks) {
     const bool current = blocks == StateBlocks::Current;
-    return writeConfigurationFile(stateFilePath(dataFolder),
-                                  current ? settings.image : settings.shadowImage,
+    return writeConfigurationFile(stateFilePath(dataFolder), current ? settings.image : settings.shadowImage,
                                   current ? settings.keyFunctionTable : settings.shadowKeyFunctions);
 }
 

@@ -19,15 +19,13 @@ std::filesystem::path stateFilePath(const std::filesystem::path& dataFolder);
 // that values already read from the keyboard win. The key codes of records 0..107 are refilled.
 // A missing file is created from the current image and a zeroed key function table.
 // Holds the settings' writer lock throughout: do not call with it held.
-Result<FileLoad> loadStateFile(const std::filesystem::path& dataFolder, Settings& settings,
-                               bool keepImage);
+Result<FileLoad> loadStateFile(const std::filesystem::path& dataFolder, Settings& settings, bool keepImage);
 
 enum class StateBlocks {
     Current,  // image and keyFunctionTable
     Shadow,   // shadowImage and shadowKeyFunctions: the last committed state, edits dropped
 };
 
-Status saveStateFile(const std::filesystem::path& dataFolder, const Settings& settings,
-                     StateBlocks blocks);
+Status saveStateFile(const std::filesystem::path& dataFolder, const Settings& settings, StateBlocks blocks);
 
 }  // namespace tarnholt

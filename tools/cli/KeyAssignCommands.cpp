@@ -77,7 +77,8 @@ int runAssign(CliContext& context) {
 
     if (auto prepared = prepareKeyDialog(session->folders().data, settings); !prepared)
         return usageError(context, prepared.error() + "; nothing was changed");
-    if (Status finished = finishKeyAssignment(result, settings, session->folders().data, rebuild); !finished) {
+    if (Status finished = finishKeyAssignment(result, settings, session->folders().data, rebuild);
+        !finished) {
         context.err << "tarnholt-cli: " << finished.error() << "\n";
         return kExitUsage;
     }

@@ -423,8 +423,8 @@ std::vector<HidDeviceInfo> KeyboardEmulator::enumerate() {
     std::vector<HidDeviceInfo> result;
     for (const auto& info : kInterfaces) {
         if (onKeyboard(info.interface) && !state_->present) continue;
-        result.push_back({info.path, info.vendorId, info.productId,
-                          onKeyboard(info.interface) && state_->accessDenied});
+        result.push_back(
+            {info.path, info.vendorId, info.productId, onKeyboard(info.interface) && state_->accessDenied});
     }
     return result;
 }
