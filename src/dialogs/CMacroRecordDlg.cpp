@@ -29,7 +29,8 @@ QString text(const char* utf8) {
 }
 
 // Makes the list show exactly `lines` with `selected` as its current line.
-void fill(CTransparentListBox& list, const std::vector<std::string>& lines, std::optional<std::size_t> selected) {
+void fill(CTransparentListBox& list, const std::vector<std::string>& lines,
+          std::optional<std::size_t> selected) {
     QStringList wanted;
     for (const std::string& line : lines)
         wanted << QString::fromStdString(line);
@@ -48,12 +49,15 @@ void fill(CTransparentListBox& list, const std::vector<std::string>& lines, std:
     list.viewport()->update();
 }
 
-void addMenuItems(QMenu& menu, const std::vector<MacroMenuItem>& items) {
+void addMenuItems(QMenu& menu, const std::vector<MacroMenuItem>& items,
+                  std::optional<MacroMenuCommand>& chosen) {
     for (const MacroMenuItem& item : items) {
         if (item.command) {
-            menu.addAction(text(item.text))->setData(static_cast<int>(*item.command));
+            const MacroMenuCommand command = *item.command;
+            QObject::connect(menu.addAction(text(item.text)), &QAction::triggered, &menu,
+                             [&chosen, command] { chosen = command; });
         } else {
-            addMenuItems(*menu.addMenu(text(item.text)), item.submenu);
+            addMenuItems(*menu.addMenu(text(item.text)), item.submenu, chosen);
         }
     }
 }
@@ -83,7 +87,8 @@ CMacroRecordDlg::CMacroRecordDlg(const SkinFolders& folders, SkinImages& images,
     loopBox_ = new QLineEdit(this);
     loopBox_->setGeometry(296, 331, 84, 18);
     loopBox_->setMaxLength(3);
-    loopBox_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), loopBox_));
+    loopBox_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), loopBox_));
 
     connect(macroList_, &QListWidget::currentRowChanged, this, &CMacroRecordDlg::onMacroSelected);
     connect(eventList_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -147,7 +152,8 @@ void CMacroRecordDlg::refresh() {
 }
 
 void CMacroRecordDlg::onMacroSelected(int row) {
-    if (refreshing_ || row < 0) return;
+    // While an edit is committed the list re-adds the item itself; the rename follows.
+    if (refreshing_ || row < 0 || macroList_->itemBeingEdited() >= 0) return;
     manager_.selectMacro(static_cast<std::size_t>(row));
     refresh();
 }
@@ -155,7 +161,8 @@ void CMacroRecordDlg::onMacroSelected(int row) {
 void CMacroRecordDlg::onMacroRenamed(int newIndex) {
     // The list moved the item to its sorted place; the manager moves the record along with it.
     if (renameStart_ >= 0 && newIndex >= 0)
-        manager_.renameMacro(static_cast<std::size_t>(renameStart_), macroList_->textAt(newIndex).toStdString());
+        manager_.renameMacro(static_cast<std::size_t>(renameStart_),
+                             macroList_->textAt(newIndex).toStdString());
     renameStart_ = -1;
     refresh();
 }
@@ -184,12 +191,13 @@ bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CMacroRecordDlg::showEventMenu(const QPoint& globalPosition) {
     QMenu menu(this);
-    addMenuItems(menu, macroEventMenu());
+    std::optional<MacroMenuCommand> chosen;
+    addMenuItems(menu, macroEventMenu(), chosen);
     menu_ = &menu;
-    const QAction* chosen = menu.exec(globalPosition);
+    menu.exec(globalPosition);
     menu_ = nullptr;
-    if (chosen == nullptr) return;
-    manager_.runMenuCommand(static_cast<MacroMenuCommand>(chosen->data().toInt()));
+    if (!chosen) return;
+    manager_.runMenuCommand(*chosen);
     refresh();
 }
 

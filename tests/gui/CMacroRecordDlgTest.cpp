@@ -81,7 +81,7 @@ TEST(CMacroRecordDlg, RecordsKeysFromTheHookAndOkHandsBackTheLibrary) {
     rig.key(QEvent::KeyPress, Qt::Key_Escape, 9);  // recorded like any key while the hook holds them
     rig.key(QEvent::KeyRelease, Qt::Key_Escape, 9);
     rig.releaseAt(300, 110);  // 停止录制
-    const Lines expected = {eventLineText(A, false), eventLineText(A, true), eventLineText(B, false),
+    const Lines expected = {eventLineText(A, false), eventLineText(A, true),     eventLineText(B, false),
                             eventLineText(B, true),  eventLineText(0x1B, false), eventLineText(0x1B, true)};
     EXPECT_EQ(rig.shown(rig.dialog.eventList()), expected);
     EXPECT_EQ(rig.shown(rig.dialog.macroList()), Lines{"宏指令_001"});
@@ -150,7 +150,8 @@ TEST(CMacroRecordDlg, ContextMenuKeepsTheSelectionAndRunsItsCommands) {
         {"左键", "右键", "中键"},
         {"压下", "释放", "单击"}};
     EXPECT_EQ(seen, menuTexts);
-    EXPECT_EQ(rig.shown(events), (Lines{eventLineText(A, false), "MsLB dn", "MsLB up", eventLineText(A, true)}));
+    EXPECT_EQ(rig.shown(events),
+              (Lines{eventLineText(A, false), "MsLB dn", "MsLB up", eventLineText(A, true)}));
 }
 
 TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
