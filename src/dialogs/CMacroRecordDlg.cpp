@@ -213,6 +213,12 @@ void CMacroRecordDlg::mouseMoveEvent(QMouseEvent* event) {
     if (window_.mouseMove(p.x(), p.y())) update();
 }
 
+void CMacroRecordDlg::leaveEvent(QEvent* event) {
+    // A button left straight out of the window shows the pointer off it as well.
+    if (window_.mouseMove(-1, -1)) update();
+    QDialog::leaveEvent(event);
+}
+
 void CMacroRecordDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton && window_.dragsFrom(p.x(), p.y())) {
