@@ -179,6 +179,14 @@ TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
     EXPECT_EQ(working[1].loopCount(), 2);
     EXPECT_EQ(rig.dialog.loopCountBox().text(), "2");
     EXPECT_EQ(working[0].loopCount(), 5);
+
+    // An empty name would free the record: the list shows the old name again.
+    rig.doubleClick(macros, 0);
+    ASSERT_NE(macros.editor(), nullptr);
+    macros.editor()->setText("");
+    macros.endEdit(true);
+    EXPECT_EQ(rig.shown(macros), (Lines{"b", "c"}));
+    EXPECT_EQ(working[0].name(), "b");
 }
 
 }  // namespace
