@@ -15,6 +15,7 @@
 //   the named records in list order from record 0, and renaming a macro moves its record with
 //   it, so a macro's name, events and loop count stay together.
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -138,6 +139,9 @@ class MacroManager {
     bool hookActive_ = false;
     bool insertMode_ = false;
     std::size_t insertLine_ = 0;
+    // Keys pressed since insert mode began: only their release ends it, so the release of the key
+    // that chose the menu command (Enter) is not inserted as a stray event.
+    std::bitset<256> insertPressed_;
     std::string lastEventText_;
     std::uint64_t frequency_ = 0;
     std::uint64_t previousCounter_ = 0;
