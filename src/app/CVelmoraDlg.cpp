@@ -15,6 +15,7 @@
 #include "common/DebugTrace.h"
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
+#include "dialogs/CConfigureDlg.h"
 #include "keys/HostAction.h"
 #include "keys/KeyCodeTable.h"
 #include "mainwindow/KeyRects.h"
@@ -391,10 +392,20 @@ void CVelmoraDlg::hideWindow() {
     }
 }
 
-// The macro manager, the profile manager and the key assignment dialog are not part of this
-// build yet: their clicks do nothing.
+// The macro manager and the key assignment dialog are not part of this build yet: their clicks
+// do nothing.
 void CVelmoraDlg::openMacroManager() {}
-void CVelmoraDlg::openProfiles() {}
 void CVelmoraDlg::openKeyDialog(std::uint8_t) {}
+
+void CVelmoraDlg::openProfiles() {
+    {
+        CConfigureDlg dialog(services_.programFolder, *settings_, services_.prompter, services_.images,
+                             geometry().topLeft(), this);
+        dialog.exec();
+    }
+    // However the dialog closed, the window shows the configuration as it now is.
+    services_.pacer.sleep(std::chrono::milliseconds(50));
+    sendUserMessage(this, WM_SETTINGS_LOADED, 0, 1);
+}
 
 }  // namespace tarnholt
