@@ -25,7 +25,7 @@ CConfigureDlg::CConfigureDlg(const std::filesystem::path& programFolder, Setting
       canvas_(images),
       list_(new CTransparentListBox(this, SkinFolders::beside(programFolder),
                                     {ListEditMode::OverParent, false, true})) {
-    setWindowTitle(QStringLiteral("CConfigureDlg"));
+    setWindowTitle(QStringLiteral("配置"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Size size = canvas_.imageSize(skinFolder_ / kProfileBackground);
     setFixedSize(size.width, size.height);
@@ -76,6 +76,7 @@ void CConfigureDlg::renamed(int startIndex, int newIndex) {
 
 void CConfigureDlg::showMenu(const QPoint& globalPosition) {
     QMenu menu(this);
+    menu.setWindowTitle(QStringLiteral("profile"));  // the pop-up's name
     for (const auto& item : kProfileMenu) {
         QAction* action = menu.addAction(fromUtf8(item.text));
         action->setData(static_cast<int>(item.command));
