@@ -96,6 +96,7 @@ TEST_F(ProfileDialogTest, RenameInPlaceRenamesTheFile) {
     EXPECT_EQ(list.texts(), QStringList({"Work"}));
     EXPECT_TRUE(fs::exists(profiles() / "Work.bin"));
     EXPECT_FALSE(fs::exists(profiles() / "Profile_1.bin"));
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
     EXPECT_TRUE(dialog->isVisible()) << "Enter ends the edit, never the dialog";
 }
 
