@@ -23,8 +23,6 @@ foreach(dir ${gui_source_dirs})
   list(APPEND gui_sources ${dir_sources})
 endforeach()
 list(FILTER gui_sources EXCLUDE REGEX "/app/main\\.cpp$")
-# The profile dialog.
-list(APPEND gui_sources "${CMAKE_CURRENT_SOURCE_DIR}/dialogs/CConfigureDlg.cpp")
 add_library(tarnholt_gui STATIC ${gui_sources})
 target_include_directories(tarnholt_gui PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 target_link_libraries(tarnholt_gui PUBLIC tarnholt_core Quillane Qt6::Widgets Qt6::Gui Qt6::Core PkgConfig::LIBUDEV)
