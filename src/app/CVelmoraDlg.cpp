@@ -16,9 +16,11 @@
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
 #include "dialogs/CConfigureDlg.h"
+#include "dialogs/CMacroRecordDlg.h"
 #include "keys/HostAction.h"
 #include "keys/KeyCodeTable.h"
 #include "mainwindow/KeyRects.h"
+#include "mainwindow/MacroManagerLaunch.h"
 #include "mainwindow/MainWindowPainter.h"
 #include "settings/MacroLibraryFile.h"
 #include "settings/StateFile.h"
@@ -392,10 +394,19 @@ void CVelmoraDlg::hideWindow() {
     }
 }
 
-// The macro manager and the key assignment dialog are not part of this build yet: their clicks
-// do nothing.
-void CVelmoraDlg::openMacroManager() {}
+// The key assignment dialog is not part of this build yet: its clicks do nothing.
 void CVelmoraDlg::openKeyDialog(std::uint8_t) {}
+
+void CVelmoraDlg::openMacroManager() {
+    CMacroRecordDlg dialog(folders_, services_.images, services_.prompter, this);
+    if (dialog.run(*macroLibrary_) != QDialog::Accepted) return;
+    // A file that was not saved has been named to the user; memory keeps every change.
+    if (const Status done = finishMacroManager(*macroLibrary_, dialog.macroMoves(), *settings_,
+                                               services_.programFolder, services_.prompter);
+        !done) {
+        qWarning("Tarnholt: %s", done.error().c_str());
+    }
+}
 
 void CVelmoraDlg::openProfiles() {
     {
