@@ -55,12 +55,18 @@ void ProfileStore::reload() {
     profileCount_ = 0;
     selection_.reset();
     // A missing or unreadable folder lists nothing.
+    std::vector<std::string> fileNames;
     std::error_code error;
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
         if (it->is_directory(typeError)) continue;
-        const std::string fileName = it->path().filename().string();
-        if (!isProfileFileName(fileName)) continue;
+        std::string fileName = it->path().filename().string();
+        if (isProfileFileName(fileName)) fileNames.push_back(std::move(fileName));
+    }
+    // Sorted, so that the same six are listed in the same order every time.
+    std::sort(fileNames.begin(), fileNames.end(),
+              [](const std::string& a, const std::string& b) { return profileFileOrderLess(a, b); });
+    for (const auto& fileName : fileNames) {
         if (++profileCount_ > kMaxListedProfiles) break;
         items_.push_back(profileItemText(fileName));
     }
@@ -91,7 +97,8 @@ ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, 
 }
 
 FileChooserRequest ProfileStore::chooserRequest() const {
-    return {{}, std::string(texts::kChooserFilter), (dataFolder_ / texts::kChooserName).string()};
+    // Both choosers start among the profiles.
+    return {{}, std::string(texts::kChooserFilter), folder_.string(), std::string(texts::kChooserSuffix)};
 }
 
 // New and Copy never pick a name whose file is already there, listed or not, so they cannot
