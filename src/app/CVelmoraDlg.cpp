@@ -15,6 +15,7 @@
 #include "common/DebugTrace.h"
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
+#include "dialogs/CKeyMap.h"
 #include "keys/HostAction.h"
 #include "keys/KeyCodeTable.h"
 #include "mainwindow/KeyRects.h"
@@ -395,6 +396,24 @@ void CVelmoraDlg::hideWindow() {
 // build yet: their clicks do nothing.
 void CVelmoraDlg::openMacroManager() {}
 void CVelmoraDlg::openProfiles() {}
-void CVelmoraDlg::openKeyDialog(std::uint8_t) {}
+void CVelmoraDlg::openKeyDialog(std::uint8_t key) {
+    if (key >= kKeyCount) return;
+    keyResult_.currentKey = key;
+    keyResult_.currentKeyCode = recordKeyCodes[key];
+    // The key functions as last saved: whatever a cancelled dialog left in memory goes.
+    if (const auto loaded = prepareKeyDialog(services_.programFolder, *settings_); !loaded)
+        qWarning("Tarnholt: %s", loaded.error().c_str());
+    if (!keyDialog_)
+        keyDialog_ = std::make_unique<CKeyMap>(keyResult_, services_.images, services_.programFolder, this);
+    const bool enabled = settings_->image.keyEnabled(keySlot(key));
+    if (keyDialog_->run(settings_->keyFunctionTable[key], enabled, *macroLibrary_) != QDialog::Accepted)
+        return;
+    const Status finished =
+        finishKeyAssignment(keyResult_, *settings_, services_.programFolder,
+                            [this](SettingsImage& image) { buildMacroSlots(*macroLibrary_, image); });
+    if (!finished)
+        services_.prompter.showMessage(finished.error(), "Tarnholt", PromptButtons::Ok, PromptIcon::Warning);
+    update();
+}
 
 }  // namespace tarnholt

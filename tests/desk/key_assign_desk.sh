@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The key assignment flow under a real X server: a click on Esc opens the key dialog, B typed
+# there is captured by the hook, 保存 in the dialog and then in the main window put B on the
+# emulated keyboard's Esc key.
+source "$(dirname "$0")/desk_lib.sh" "$@"
+desk_start
+
+esc_entry() { desk_field keyTable | cut -c41-48; }  # Esc's 4-byte entry: byte 20 of the key table
+[ "$(esc_entry)" = 00002900 ] || desk_fail "the factory keyboard's Esc entry is '$(esc_entry)'"
+
+desk_click "$DESK_MAIN" 359 227        # Esc on the keyboard picture
+dialog="$(desk_wait_window '^按键设置$')"
+desk_keys "$dialog" b                   # captured, not typed into the field
+desk_click "$dialog" 284 257            # 保存 in the dialog
+desk_wait_gone '^按键设置$'
+desk_click "$DESK_MAIN" 950 620         # 保存 in the main window
+deadline=$((SECONDS + 10))
+until [ "$(esc_entry)" = 00000500 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || desk_fail "Esc holds '$(esc_entry)', expected B (00 00 05 00)"
+    sleep 0.1
+done
+desk_stop
+echo "key assignment desk test passed"

@@ -1,0 +1,85 @@
+// The key dialog's Qt shell: the hook's keys reach the chosen field, tab clicks show their
+// controls, 保存 ends the dialog with the result.
+
+#include "dialogs/CKeyMap.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QWindow>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "GuiTestSupport.h"
+#include "controls/VividTree.h"
+#include "keys/KeyFunctionKind.h"
+
+namespace tarnholt {
+namespace {
+
+void click(QWidget& widget, int x, int y) {
+    const QPointF at(x, y);
+    const QPointF global = widget.mapToGlobal(at.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
+// A key stroke as the X server delivers it, by position (evdev code + 8).
+void typeKey(QWidget& window, quint32 xkbKeycode, const QString& text) {
+    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, xkbKeycode, 0, 0, text);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    }
+    QCoreApplication::processEvents();
+}
+
+TEST(CKeyMap, CapturedKeyFillsTheFieldAndSaveEndsWithIt) {
+    testing::ProgramFolder folder;
+    CachedSkinImages images;
+    KeyAssignmentResult result;
+    result.currentKey = 0;
+    result.currentKeyCode = 0x1B;
+    auto library = std::make_unique<MacroLibrary>();
+    library->records[0].setName("宏一");
+    KeyFunctionRecord record;
+    record.kind() = static_cast<std::uint8_t>(KeyFunctionKind::SingleKey);
+    record.data()[0] = 0x41;
+    record.keyCount() = 1;
+
+    CKeyMap dialog(result, images, folder.path());
+    dialog.initialise(record, true, *library);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.size(), QSize(326, 280));
+    EXPECT_EQ(dialog.singleKeyField()->text(), "A ");
+    EXPECT_TRUE(dialog.singleKeyField()->isVisible());
+    EXPECT_FALSE(dialog.tree()->isVisible());
+
+    typeKey(dialog, 56, "b");  // the B position
+    EXPECT_EQ(dialog.singleKeyField()->text(), "B ");
+
+    click(dialog, 200, 44);  // tab "基本功能"
+    EXPECT_TRUE(dialog.tree()->isVisible());
+    EXPECT_FALSE(dialog.singleKeyField()->isVisible());
+    click(dialog, 120, 44);  // tab "宏"
+    EXPECT_TRUE(dialog.macroList()->isVisible());
+    EXPECT_EQ(dialog.macroList()->count(), 1);
+    click(dialog, 40, 44);  // back to tab 0: a fresh single key
+    EXPECT_EQ(dialog.singleKeyField()->text(), "");
+    typeKey(dialog, 57, "n");
+    EXPECT_EQ(dialog.singleKeyField()->text(), "N ");
+
+    click(dialog, 284, 257);  // 保存
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(result.resultKind, 0);
+    EXPECT_EQ(result.keyBuffer[0], 0x4E);
+    EXPECT_EQ(result.keyCount, 1);
+    EXPECT_FALSE(dialog.logic().hookActive());
+}
+
+}  // namespace
+}  // namespace tarnholt
