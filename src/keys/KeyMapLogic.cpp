@@ -7,7 +7,6 @@
 #include "common/Utf16.h"
 #include "keys/KeyCodeTable.h"
 #include "keys/KeyFunctionKind.h"
-#include "settings/SettingsImage.h"
 
 namespace tarnholt {
 
@@ -105,7 +104,7 @@ void KeyMapLogic::open(const KeyFunctionRecord& record, bool keyEnabled, const M
     macroNames_.clear();
     selectedMacro_.reset();
     for (const auto& macro : library.records) {
-        if (macro.isFree() || macroNames_.size() == image_layout::kMacroSlotCount) break;
+        if (macro.isFree() || macroNames_.size() == macro_layout::kMaxMacros) break;
         macroNames_.push_back(macro.name());
     }
 

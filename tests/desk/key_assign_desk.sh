@@ -4,6 +4,10 @@
 # emulated keyboard's Esc key.
 source "$(dirname "$0")/desk_lib.sh" "$@"
 desk_start
+# The window has the keyboard's read-out once the state file holds its enable bits; a key dialog
+# opened before would start from an image without them.
+desk_poll 20 bash -c "od -An -tx1 -j $((0x1D20)) -N 1 '$DESK_PROGRAM/keymap.bin' | grep -q ff" ||
+    desk_fail "the start-up read-out never reached the window"
 
 esc_entry() { desk_field keyTable | cut -c41-48; }  # Esc's 4-byte entry: byte 20 of the key table
 [ "$(esc_entry)" = 00002900 ] || desk_fail "the factory keyboard's Esc entry is '$(esc_entry)'"
@@ -19,5 +23,7 @@ until [ "$(esc_entry)" = 00000500 ]; do
     [ "$SECONDS" -lt "$deadline" ] || desk_fail "Esc holds '$(esc_entry)', expected B (00 00 05 00)"
     sleep 0.1
 done
+bits="$(desk_field keyEnableBits)"
+[ "$bits" = "$(printf 'f%.0s' $(seq 42))" ] || desk_fail "a key lost its enable bit: $bits"
 desk_stop
 echo "key assignment desk test passed"
