@@ -224,37 +224,32 @@ void KeyMapLogic::captureKey(std::uint8_t code) {
 
 void KeyMapLogic::selectTab(int tab) {
     selectedRow_.reset();
+    // Entering tab 0 or 3 from another tab starts afresh, in the dialog's own state only: the
+    // key's record stays as it is until the main window commits an OK.
+    const bool entering = tab != activeTab_ && (tab == 0 || tab == 3);
+    if (entering) {
+        result_.keyBuffer[0] = 0;
+        result_.keyCount = 0;
+        singleKeyText_.clear();
+        combinationText_.clear();
+    }
     switch (tab) {
         case 0:
-            if (activeTab_ != 0) {
-                result_.keyBuffer[0] = 0;
-                result_.keyCount = 0;
-                singleKeyText_.clear();
-                combinationText_.clear();
+            if (entering) {
                 result_.resultKind = kindOf(KeyFunctionKind::SingleKey);
                 focusField(KeyMapField::SingleKey);
             }
-            actionRow_.reset();
-            break;
-        case 1:
-            result_.resultKind = kindOf(KeyFunctionKind::KeyCombination);
-            actionRow_.reset();
-            break;
-        case 2:
-            result_.resultKind = kindOf(KeyFunctionKind::MacroKey);
-            actionRow_.reset();
             break;
         case 3:
-            if (activeTab_ != 3) {
-                result_.keyBuffer[0] = 0;
-                result_.keyCount = 0;
-                singleKeyText_.clear();
-                combinationText_.clear();
-                result_.resultKind = kindOf(KeyFunctionKind::NoFunction);
-                actionRow_.reset();
-            }
+            if (entering) result_.resultKind = kindOf(KeyFunctionKind::NoFunction);
+            break;
+        default:
+            // Lasts until Save sets the tab's kind; meanwhile kind 1 sends captured keys into the
+            // hidden combination field.
+            result_.resultKind = static_cast<std::uint8_t>(tab);
             break;
     }
+    if (tab != 3 || entering) actionRow_.reset();
     activeTab_ = tab;
 }
 
