@@ -94,10 +94,22 @@ void CKeyMap::initialise(const KeyFunctionRecord& record, bool keyEnabled, const
     tree_->backgroundMode = VividTree::Solid;
     singleKey_->clear();
     combination_->clear();
+    // Each run starts as a new window would: no control remembers the focus of the last one.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
     logic_.open(record, keyEnabled, library);
     fillTree();
     fillMacroList();
     sync();
+    // As a dialog manager does: with no control chosen, the tab's first control takes the focus.
+    if (!focusWidget() || focusWidget()->isHidden()) {
+        for (QWidget* control : {static_cast<QWidget*>(singleKey_), static_cast<QWidget*>(macroList_),
+                                 static_cast<QWidget*>(tree_)}) {
+            if (!control->isHidden()) {
+                control->setFocus();
+                break;
+            }
+        }
+    }
 }
 
 int CKeyMap::run(const KeyFunctionRecord& record, bool keyEnabled, const MacroLibrary& library) {
@@ -171,9 +183,18 @@ bool CKeyMap::event(QEvent* event) {
 
 bool CKeyMap::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == singleKey_ || watched == combination_) &&
-        static_cast<QWidget*>(watched)->isVisible()) {
-        logic_.onFieldFocused(watched == singleKey_ ? KeyMapField::SingleKey : KeyMapField::Combination);
+        !static_cast<QWidget*>(watched)->isHidden()) {
+        auto* field = static_cast<QLineEdit*>(watched);
+        logic_.onFieldFocused(field == singleKey_ ? KeyMapField::SingleKey : KeyMapField::Combination);
         sync();
+        // The caret goes to the end of the text; the field would select all of it on activation.
+        QMetaObject::invokeMethod(
+            field,
+            [field] {
+                field->deselect();
+                field->end(false);
+            },
+            Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }
