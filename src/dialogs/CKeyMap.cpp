@@ -31,6 +31,8 @@ QLineEdit* makeField(QWidget* parent, const KeyMapControlRect& rect) {
     auto* field = new QLineEdit(parent);
     field->setAlignment(Qt::AlignCenter);
     field->setFrame(false);
+    // Keys reach the field only through the hook; an input method must not take them first.
+    field->setAttribute(Qt::WA_InputMethodEnabled, false);
     field->setStyleSheet(kControlStyle);
     place(field, rect);
     return field;
@@ -106,6 +108,7 @@ void CKeyMap::initialise(const KeyFunctionRecord& record, bool keyEnabled, const
                                  static_cast<QWidget*>(tree_)}) {
             if (!control->isHidden()) {
                 control->setFocus();
+                if (control == singleKey_) logic_.onFieldFocused(KeyMapField::SingleKey);
                 break;
             }
         }
@@ -182,8 +185,13 @@ bool CKeyMap::event(QEvent* event) {
 }
 
 bool CKeyMap::eventFilter(QObject* watched, QEvent* event) {
+    // Only a focus the user moves into a field counts: not the one a dialog sends itself when it
+    // shows (the field has no focus yet then), nor the focus coming back with the window.
+    const auto reason =
+        event->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
     if (event->type() == QEvent::FocusIn && (watched == singleKey_ || watched == combination_) &&
-        !static_cast<QWidget*>(watched)->isHidden()) {
+        static_cast<QWidget*>(watched)->hasFocus() && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
         auto* field = static_cast<QLineEdit*>(watched);
         logic_.onFieldFocused(field == singleKey_ ? KeyMapField::SingleKey : KeyMapField::Combination);
         sync();
@@ -197,6 +205,12 @@ bool CKeyMap::eventFilter(QObject* watched, QEvent* event) {
             Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CKeyMap::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    logic_.onShown();
+    sync();
 }
 
 void CKeyMap::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Utf16.h"
 #include "keys/KeyCodeTable.h"
@@ -92,6 +93,7 @@ void KeyMapLogic::open(const KeyFunctionRecord& record, bool keyEnabled, const M
     singleKeyText_.clear();
     combinationText_.clear();
     fieldFocus_.reset();
+    startFocus_.reset();
     macroListFocus_ = false;
 
     const auto data = record.data();
@@ -121,6 +123,7 @@ void KeyMapLogic::open(const KeyFunctionRecord& record, bool keyEnabled, const M
             result_.keyBuffer[0] = data[0];
             result_.keyCount = 1;
             focusField(KeyMapField::SingleKey);
+            startFocus_ = KeyMapField::SingleKey;
             std::ranges::copy(data, result_.keyBuffer.begin());
             firstFocusPending_ = true;
             break;
@@ -129,6 +132,7 @@ void KeyMapLogic::open(const KeyFunctionRecord& record, bool keyEnabled, const M
             for (std::size_t i : {1u, 2u})
                 if (data[i] != 0) combinationText_ += "+ " + nameOf(data[i]);
             focusField(KeyMapField::Combination);
+            startFocus_ = KeyMapField::Combination;
             std::ranges::copy(data, result_.keyBuffer.begin());
             firstFocusPending_ = true;
             break;
@@ -183,6 +187,10 @@ std::optional<KeyMapField> KeyMapLogic::takeFieldFocus() {
 
 bool KeyMapLogic::takeMacroListFocus() {
     return std::exchange(macroListFocus_, false);
+}
+
+void KeyMapLogic::onShown() {
+    if (const auto field = std::exchange(startFocus_, std::nullopt)) onFieldFocused(*field);
 }
 
 void KeyMapLogic::onFieldFocused(KeyMapField field) {

@@ -14,6 +14,9 @@
 //   program must be a file the user may execute.
 // - A message box shown while the hook is in place takes the hook away until it closes, so its
 //   own keys (Enter, Escape) work.
+// - The focus rule runs when the focus moves into a field, not when it comes back to a field with
+//   the window (from another program or a message box): that would empty the captured keys while
+//   the field still shows them, and Save would then give the key its default.
 
 #include <array>
 #include <cstdint>
@@ -110,6 +113,9 @@ class KeyMapLogic {
     void close();
 
     // Events of the dialog.
+    // The window is shown and active: the field chosen at the start gets its focus a second time.
+    void onShown();
+    // The user moved the focus into a field (a click); not the focus coming back with the window.
     void onFieldFocused(KeyMapField field);
     void captureKey(std::uint8_t code);  // message 0x6F3
     KeyMapEnd onLeftButtonUp(int x, int y);
@@ -167,6 +173,7 @@ class KeyMapLogic {
     std::string singleKeyText_;
     std::string combinationText_;
     std::optional<KeyMapField> fieldFocus_;
+    std::optional<KeyMapField> startFocus_;  // the field focused by the start, until shown
     bool macroListFocus_ = false;
     std::vector<std::string> macroNames_;
     std::optional<std::size_t> selectedMacro_;

@@ -60,6 +60,10 @@ TEST(CKeyMap, CapturedKeyFillsTheFieldAndSaveEndsWithIt) {
 
     typeKey(dialog, 56, "b");  // the B position
     EXPECT_EQ(dialog.singleKeyField()->text(), "B ");
+    // The focus coming back with the window keeps what was captured.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(dialog.singleKeyField(), &back);
+    EXPECT_EQ(result.keyBuffer[0], 0x42);
 
     click(dialog, 200, 44);  // tab "基本功能"
     EXPECT_TRUE(dialog.tree()->isVisible());
@@ -79,6 +83,34 @@ TEST(CKeyMap, CapturedKeyFillsTheFieldAndSaveEndsWithIt) {
     EXPECT_EQ(result.keyBuffer[0], 0x4E);
     EXPECT_EQ(result.keyCount, 1);
     EXPECT_FALSE(dialog.logic().hookActive());
+}
+
+// Showing the dialog focuses the stored combination's field more than once; Save without a capture
+// still keeps both codes.
+TEST(CKeyMap, StoredCombinationSurvivesShowingTheDialog) {
+    testing::ProgramFolder folder;
+    CachedSkinImages images;
+    KeyAssignmentResult result;
+    result.currentKey = 0;
+    result.currentKeyCode = 0x1B;
+    auto library = std::make_unique<MacroLibrary>();
+    KeyFunctionRecord record;
+    record.kind() = static_cast<std::uint8_t>(KeyFunctionKind::KeyCombination);
+    record.data()[0] = 0xA2;
+    record.data()[1] = 0x43;
+    record.keyCount() = 2;
+
+    CKeyMap dialog(result, images, folder.path());
+    dialog.initialise(record, true, *library);
+    dialog.show();
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.combinationField()->text(), "LCtrl + C ");
+    click(dialog, 284, 257);  // 保存
+    EXPECT_EQ(result.resultKind, 1);
+    EXPECT_EQ(result.keyCount, 2);
+    EXPECT_EQ(result.keyBuffer[0], 0xA2);
+    EXPECT_EQ(result.keyBuffer[1], 0x43);
 }
 
 }  // namespace

@@ -144,8 +144,9 @@ TEST(KeyMapLogic, StoredCombinationKeptOrReplacedByCapture) {
         Rig rig;
         rig.open(recordOf(KeyFunctionKind::KeyCombination, {kLCtrl, 0x43}, 2));
         ASSERT_EQ(rig.logic.takeFieldFocus(), KeyMapField::Combination);
-        rig.logic.onFieldFocused(KeyMapField::Combination);  // the window is shown and activated
+        rig.logic.onShown();
         EXPECT_FALSE(rig.logic.firstFocusPending());
+        rig.logic.onShown();  // shown once more: nothing
         for (auto code : c.captured)
             rig.logic.captureKey(code);
         EXPECT_EQ(rig.logic.combinationText(), c.shown);
@@ -159,7 +160,7 @@ TEST(KeyMapLogic, StoredCombinationKeptOrReplacedByCapture) {
 TEST(KeyMapLogic, ClickingIntoAFieldChoosesItsModeAndStartsAfresh) {
     Rig rig;
     rig.open(recordOf(KeyFunctionKind::SingleKey, {0x42}, 1));
-    rig.logic.onFieldFocused(KeyMapField::SingleKey);  // activation: only the pending flag goes
+    rig.logic.onShown();  // only the pending flag goes
     EXPECT_EQ(rig.logic.singleKeyText(), "B ");
     EXPECT_EQ(rig.buffer(), (std::vector<std::uint8_t>{0x42, 0, 0, 0}));
 
