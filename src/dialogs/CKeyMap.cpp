@@ -185,25 +185,24 @@ bool CKeyMap::event(QEvent* event) {
 }
 
 bool CKeyMap::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn || (watched != singleKey_ && watched != combination_))
+        return QDialog::eventFilter(watched, event);
+    auto* field = static_cast<QLineEdit*>(watched);
     // Only a focus the user moves into a field counts: not the one a dialog sends itself when it
     // shows (the field has no focus yet then), nor the focus coming back with the window.
-    const auto reason =
-        event->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
-    if (event->type() == QEvent::FocusIn && (watched == singleKey_ || watched == combination_) &&
-        static_cast<QWidget*>(watched)->hasFocus() && reason != Qt::ActiveWindowFocusReason &&
-        reason != Qt::PopupFocusReason) {
-        auto* field = static_cast<QLineEdit*>(watched);
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (field->hasFocus() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         logic_.onFieldFocused(field == singleKey_ ? KeyMapField::SingleKey : KeyMapField::Combination);
         sync();
-        // The caret goes to the end of the text; the field would select all of it on activation.
-        QMetaObject::invokeMethod(
-            field,
-            [field] {
-                field->deselect();
-                field->end(false);
-            },
-            Qt::QueuedConnection);
     }
+    // The caret goes to the end of the text; the field would select all of it otherwise.
+    QMetaObject::invokeMethod(
+        field,
+        [field] {
+            field->deselect();
+            field->end(false);
+        },
+        Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
 }
 
