@@ -246,6 +246,11 @@ void CKeyMap::mouseMoveEvent(QMouseEvent* event) {
     if (logic_.onMouseMove(p.x(), p.y())) update();
 }
 
+void CKeyMap::leaveEvent(QEvent*) {
+    // The pointer left the dialog: no button stays lit.
+    if (logic_.onMouseMove(-1, -1)) update();
+}
+
 void CKeyMap::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     pressPoint_.reset();

@@ -370,7 +370,8 @@ void KeyMapLogic::clickActionPanel(int x, int y) {
 bool KeyMapLogic::pickActionPath(int row) {
     const std::filesystem::path& start = lastFolders_[row].empty() ? homeFolder_ : lastFolders_[row];
     if (row == 3) {
-        const auto folder = prompter_.chooseFolder(keymap_texts::kFolderTitle, start.string());
+        const auto folder =
+            withHookAside([&] { return prompter_.chooseFolder(keymap_texts::kFolderTitle, start.string()); });
         if (!folder) return false;
         if (folder->empty()) {
             showMessage(keymap_texts::kChooseFolder, "");
@@ -384,7 +385,7 @@ bool KeyMapLogic::pickActionPath(int row) {
                                      .filter = std::string(keymap_texts::kRowFilters[row]) + ";;" +
                                                std::string(keymap_texts::kAllFilesFilter),
                                      .defaultName = start.string()};
-    const auto file = prompter_.chooseOpenFile(request);
+    const auto file = withHookAside([&] { return prompter_.chooseOpenFile(request); });
     if (!file || file->empty()) return false;
     if (row == 1 && !isExecutableFile(*file)) {
         showMessage(keymap_texts::kNotExecutable, "");
@@ -396,11 +397,7 @@ bool KeyMapLogic::pickActionPath(int row) {
 }
 
 void KeyMapLogic::showMessage(std::string_view text, std::string_view caption) {
-    // The box's own keys must reach it, so the hook steps aside while it is open.
-    const bool hooked = hookActive_;
-    if (hooked) hook_.remove();
-    prompter_.showMessage(text, caption);
-    if (hooked) hookActive_ = hook_.install(HookMode::KeyAssignment);
+    withHookAside([&] { return prompter_.showMessage(text, caption); });
 }
 
 bool KeyMapLogic::onMouseMove(int x, int y) {

@@ -12,8 +12,8 @@
 // - The macro tab lists at most the 32 macros that reach the keyboard.
 // - The pickers start in the user's home folder, then in the folder last used by that row; a
 //   program must be a file the user may execute.
-// - A message box shown while the hook is in place takes the hook away until it closes, so its
-//   own keys (Enter, Escape) work.
+// - A message box or chooser shown while the hook is in place takes the hook away until it
+//   closes, so a file name can be typed and Enter and Escape work there.
 // - The focus rule runs when the focus moves into a field, not when it comes back to a field with
 //   the window (from another program or a message box): that would empty the captured keys while
 //   the field still shows them, and Save would then give the key its default.
@@ -154,6 +154,15 @@ class KeyMapLogic {
     void clickActionPanel(int x, int y);
     bool pickActionPath(int row);
     void showMessage(std::string_view text, std::string_view caption);
+    // A message box or chooser gets the keys typed into it: the hook steps aside while it is open.
+    template <typename Prompt>
+    auto withHookAside(Prompt prompt) {
+        const bool hooked = hookActive_;
+        if (hooked) hook_.remove();
+        auto answer = prompt();
+        if (hooked) hookActive_ = hook_.install(HookMode::KeyAssignment);
+        return answer;
+    }
     std::string combinationOf(std::size_t count) const;
 
     KeyAssignmentResult& result_;

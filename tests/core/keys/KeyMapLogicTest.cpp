@@ -366,7 +366,7 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
     EXPECT_EQ(rig.logic.actionRow(), 0);
     EXPECT_EQ(rig.result.resultKind, 4);
     EXPECT_EQ(rig.result.actionPath, song);
-    EXPECT_EQ(rig.hook.removes, 1) << "the message box has its keys";
+    EXPECT_EQ(rig.hook.removes, 5) << "each chooser and the message box have their keys";
     EXPECT_TRUE(rig.logic.hookActive());
 
     rig.prompter.folders.push_back(folder.path().string());
