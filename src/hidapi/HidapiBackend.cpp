@@ -1,8 +1,11 @@
 #include "hidapi/HidapiBackend.h"
 
+#include <fcntl.h>
 #include <hidapi.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +80,13 @@ std::vector<std::uint8_t> readReportDescriptor(const std::string& nodePath) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// hidapi opens a node for reading and writing; a node without both permissions for this user
+// (no rule grants them) is listed all the same but never opens.
+bool accessDenied(const std::string& nodePath) {
+    if (faccessat(AT_FDCWD, nodePath.c_str(), R_OK | W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM;
+}
+
 }  // namespace
 
 HidapiBackend::HidapiBackend() : initialised_(hid_init() == 0) {}
@@ -105,13 +115,21 @@ std::vector<HidDeviceInfo> HidapiBackend::enumerate() {
         const std::size_t counted = descriptor.empty() ? 0 : countTopLevelCollections(descriptor);
         native.topLevelCollections = counted > 0 ? counted : usages[native.path].size();
     }
-    return buildInterfacePaths(interfaces);
+    std::map<std::string, bool> denied;
+    for (const auto& native : interfaces)
+        denied[native.path] = accessDenied(native.path);
+    auto result = buildInterfacePaths(interfaces);
+    for (auto& info : result)
+        info.accessDenied = denied[nativePathOf(info.path)];
+    return result;
 }
 
 Result<std::unique_ptr<HidHandle>> HidapiBackend::open(const std::string& path) {
     if (!initialised_) return Result<std::unique_ptr<HidHandle>>::failure("the HID library did not start");
     hid_device* device = hid_open_path(nativePathOf(path).c_str());
-    if (device == nullptr) return Result<std::unique_ptr<HidHandle>>::failure("cannot open " + path);
+    if (device == nullptr)
+        return Result<std::unique_ptr<HidHandle>>::failure("cannot open " + path + ": " +
+                                                           lastError(nullptr, "no such device"));
     return std::unique_ptr<HidHandle>(std::make_unique<HidapiHandle>(device));
 }
 

@@ -39,13 +39,13 @@ Status writeEmptyProfileFile(const fs::path& path) {
 
 }  // namespace
 
-fs::path profileFolder(const fs::path& programFolder) {
-    return programFolder / kProfileFolderName;
+fs::path profileFolder(const fs::path& dataFolder) {
+    return dataFolder / kProfileFolderName;
 }
 
-ProfileStore::ProfileStore(fs::path programFolder, Settings& settings, Prompter& prompter)
-    : programFolder_(std::move(programFolder)),
-      folder_(tarnholt::profileFolder(programFolder_)),
+ProfileStore::ProfileStore(fs::path dataFolder, Settings& settings, Prompter& prompter)
+    : dataFolder_(std::move(dataFolder)),
+      folder_(tarnholt::profileFolder(dataFolder_)),
       settings_(settings),
       prompter_(prompter) {}
 
@@ -91,7 +91,7 @@ ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, 
 }
 
 FileChooserRequest ProfileStore::chooserRequest() const {
-    return {{}, std::string(texts::kChooserFilter), (programFolder_ / texts::kChooserName).string()};
+    return {{}, std::string(texts::kChooserFilter), (dataFolder_ / texts::kChooserName).string()};
 }
 
 // New and Copy never pick a name whose file is already there, listed or not, so they cannot
