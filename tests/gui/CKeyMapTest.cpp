@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -36,18 +37,28 @@ void typeKey(QWidget& window, quint32 xkbKeycode, const QString& text) {
     QCoreApplication::processEvents();
 }
 
-TEST(CKeyMap, CapturedKeyFillsTheFieldAndSaveEndsWithIt) {
+// The dialog for Esc, with a record of the given kind and codes to open it from.
+class CKeyMapTest : public ::testing::Test {
+  protected:
+    CKeyMapTest() {
+        result.currentKey = 0;
+        result.currentKeyCode = 0x1B;
+    }
+    void store(KeyFunctionKind kind, std::initializer_list<std::uint8_t> codes) {
+        record.kind() = static_cast<std::uint8_t>(kind);
+        std::ranges::copy(codes, record.data().begin());
+        record.keyCount() = static_cast<std::uint8_t>(codes.size());
+    }
     testing::ProgramFolder folder;
     CachedSkinImages images;
     KeyAssignmentResult result;
-    result.currentKey = 0;
-    result.currentKeyCode = 0x1B;
-    auto library = std::make_unique<MacroLibrary>();
-    library->records[0].setName("宏一");
+    std::unique_ptr<MacroLibrary> library = std::make_unique<MacroLibrary>();
     KeyFunctionRecord record;
-    record.kind() = static_cast<std::uint8_t>(KeyFunctionKind::SingleKey);
-    record.data()[0] = 0x41;
-    record.keyCount() = 1;
+};
+
+TEST_F(CKeyMapTest, CapturedKeyFillsTheFieldAndSaveEndsWithIt) {
+    library->records[0].setName("宏一");
+    store(KeyFunctionKind::SingleKey, {0x41});
 
     CKeyMap dialog(result, images, folder.path());
     dialog.initialise(record, true, *library);
@@ -87,18 +98,8 @@ TEST(CKeyMap, CapturedKeyFillsTheFieldAndSaveEndsWithIt) {
 
 // Showing the dialog focuses the stored combination's field more than once; Save without a capture
 // still keeps both codes.
-TEST(CKeyMap, StoredCombinationSurvivesShowingTheDialog) {
-    testing::ProgramFolder folder;
-    CachedSkinImages images;
-    KeyAssignmentResult result;
-    result.currentKey = 0;
-    result.currentKeyCode = 0x1B;
-    auto library = std::make_unique<MacroLibrary>();
-    KeyFunctionRecord record;
-    record.kind() = static_cast<std::uint8_t>(KeyFunctionKind::KeyCombination);
-    record.data()[0] = 0xA2;
-    record.data()[1] = 0x43;
-    record.keyCount() = 2;
+TEST_F(CKeyMapTest, StoredCombinationSurvivesShowingTheDialog) {
+    store(KeyFunctionKind::KeyCombination, {0xA2, 0x43});
 
     CKeyMap dialog(result, images, folder.path());
     dialog.initialise(record, true, *library);
