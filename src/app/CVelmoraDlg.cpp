@@ -17,6 +17,7 @@
 #include "controls/UserMessageEvent.h"
 #include "device/DeviceDiscovery.h"
 #include "dialogs/CConfigureDlg.h"
+#include "dialogs/CKeyMap.h"
 #include "dialogs/CMacroRecordDlg.h"
 #include "keys/HostAction.h"
 #include "keys/KeyCodeTable.h"
@@ -399,8 +400,25 @@ void CVelmoraDlg::hideWindow() {
     }
 }
 
-// The key assignment dialog is not part of this build yet: its clicks do nothing.
-void CVelmoraDlg::openKeyDialog(std::uint8_t) {}
+void CVelmoraDlg::openKeyDialog(std::uint8_t key) {
+    if (key >= kKeyCount) return;
+    keyResult_.currentKey = key;
+    keyResult_.currentKeyCode = recordKeyCodes[key];
+    // The key functions as last saved: whatever a cancelled dialog left in memory goes.
+    if (const auto loaded = prepareKeyDialog(services_.folders.data, *settings_); !loaded)
+        qWarning("Tarnholt: %s", loaded.error().c_str());
+    if (!keyDialog_)
+        keyDialog_ = std::make_unique<CKeyMap>(keyResult_, services_.images, services_.folders.program, this);
+    const bool enabled = settings_->image.keyEnabled(keySlot(key));
+    if (keyDialog_->run(settings_->keyFunctionTable[key], enabled, *macroLibrary_) != QDialog::Accepted)
+        return;
+    const Status finished =
+        finishKeyAssignment(keyResult_, *settings_, services_.folders.data,
+                            [this](SettingsImage& image) { buildMacroSlots(*macroLibrary_, image); });
+    if (!finished)
+        services_.prompter.showMessage(finished.error(), "Tarnholt", PromptButtons::Ok, PromptIcon::Warning);
+    update();
+}
 
 void CVelmoraDlg::openMacroManager() {
     CMacroRecordDlg dialog(folders_, services_.images, services_.prompter, this);

@@ -17,6 +17,7 @@
 #include "controls/CBitSlider.h"
 #include "controls/QtCanvas.h"
 #include "device/DeviceLink.h"
+#include "keys/KeyAssignment.h"
 #include "macros/MacroLibrary.h"
 #include "mainwindow/ClickRouter.h"
 #include "mainwindow/FooterActions.h"
@@ -29,6 +30,8 @@
 class QSystemTrayIcon;
 
 namespace tarnholt {
+
+class CKeyMap;
 
 inline constexpr const char* kNoKeyboardNotice = "系统没有检测到游戏键盘！";
 // The keyboard is there but this user may not open it: say so, with the fix.
@@ -62,6 +65,8 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     QString keyboardMissingText() const;
     // Settings-loaded messages handled so far, by mode (0 full, 1 refresh).
     int settingsLoadedCount(int mode) const { return settingsLoaded_[mode == 0 ? 0 : 1]; }
+    // The key assignment dialog once a key was clicked (it is kept for the next key).
+    CKeyMap* keyDialog() const { return keyDialog_.get(); }
     // The window's picture as the next paint shows it.
     QImage render();
 
@@ -127,6 +132,8 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     CBitSlider brightness_;
     std::array<int, 3> cachedPositions_{};  // speed, brightness, report rate at the last 0x779
     std::unique_ptr<MacroLibrary> macroLibrary_;
+    KeyAssignmentResult keyResult_;
+    std::unique_ptr<CKeyMap> keyDialog_;
     DeviceVersion fileVersion_{};
     UdevMonitor udev_;
     QSystemTrayIcon* tray_ = nullptr;

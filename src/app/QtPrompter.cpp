@@ -91,8 +91,8 @@ std::optional<std::string> QtPrompter::chooseSaveFile(const FileChooserRequest& 
     return runFileDialog(parent_, request, true);
 }
 
-std::optional<std::string> QtPrompter::chooseFolder(std::string_view title) {
-    return chosen(QFileDialog::getExistingDirectory(parent_, toQString(title)));
+std::optional<std::string> QtPrompter::chooseFolder(std::string_view title, std::string_view startFolder) {
+    return chosen(QFileDialog::getExistingDirectory(parent_, toQString(title), toQString(startFolder)));
 }
 
 }  // namespace tarnholt

@@ -16,7 +16,8 @@ class QtPrompter : public Prompter {
                              PromptIcon icon) override;
     std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override;
     std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override;
-    std::optional<std::string> chooseFolder(std::string_view title) override;
+    std::optional<std::string> chooseFolder(std::string_view title,
+                                            std::string_view startFolder = {}) override;
 
   private:
     QWidget* parent_;

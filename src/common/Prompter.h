@@ -28,7 +28,9 @@ class Prompter {
     // Each chooser returns the chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) = 0;
-    virtual std::optional<std::string> chooseFolder(std::string_view title) = 0;
+    // startFolder: where the chooser opens; empty: wherever it likes.
+    virtual std::optional<std::string> chooseFolder(std::string_view title,
+                                                    std::string_view startFolder = {}) = 0;
 };
 
 }  // namespace tarnholt

@@ -37,7 +37,9 @@ class CliPrompter : public Prompter {
     }
     std::optional<std::string> chooseOpenFile(const FileChooserRequest&) override { return std::nullopt; }
     std::optional<std::string> chooseSaveFile(const FileChooserRequest&) override { return std::nullopt; }
-    std::optional<std::string> chooseFolder(std::string_view) override { return std::nullopt; }
+    std::optional<std::string> chooseFolder(std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
 
   private:
     std::ostream& err_;

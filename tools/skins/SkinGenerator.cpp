@@ -555,7 +555,8 @@ QImage closeGlyph(bool over, const QColor& back) {
 
 void drawKeyDialog() {
     const QString folder = "png/Custom/";
-    QImage back = dialogFrame(326, 280, "key");
+    // No accent mark: the dialog writes the current key at the top left corner.
+    QImage back = dialogFrame(326, 280, "");
     {
         Painter p(&back);
         p.round(QRectF(10.5, 62.5, 304, 170), 4, QColor(0x2A, 0x2A, 0x2A), kLine);

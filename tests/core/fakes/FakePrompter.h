@@ -20,6 +20,7 @@ class FakePrompter : public Prompter {
     std::vector<Message> messages;
     std::vector<FileChooserRequest> openRequests, saveRequests;
     std::vector<std::string> folderRequests;
+    std::vector<std::string> folderStarts;
 
     // Answers, taken front first; an empty queue answers Ok / Yes for messages and cancels choosers.
     std::deque<PromptAnswer> answers;
@@ -44,8 +45,10 @@ class FakePrompter : public Prompter {
         saveRequests.push_back(request);
         return take(saveFiles);
     }
-    std::optional<std::string> chooseFolder(std::string_view title) override {
+    std::optional<std::string> chooseFolder(std::string_view title,
+                                            std::string_view startFolder = {}) override {
         folderRequests.emplace_back(title);
+        folderStarts.emplace_back(startFolder);
         return take(folders);
     }
 

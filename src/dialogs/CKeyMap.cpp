@@ -1,0 +1,283 @@
+#include "dialogs/CKeyMap.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+#include <vector>
+
+#include "controls/UserMessageEvent.h"
+#include "controls/VividTree.h"
+#include "keys/KeyMapPainter.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr const char* kKeyMapTitle = "按键设置";
+
+// Fields and the macro list: white text on RGB(109, 109, 109).
+constexpr const char* kControlStyle = "color: white; background-color: rgb(109, 109, 109); border: none;";
+
+template <typename Widget>
+void place(Widget* widget, const KeyMapControlRect& rect) {
+    widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
+}
+
+QLineEdit* makeField(QWidget* parent, const KeyMapControlRect& rect) {
+    auto* field = new QLineEdit(parent);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFrame(false);
+    // Keys reach the field only through the hook; an input method must not take them first.
+    field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    field->setStyleSheet(kControlStyle);
+    place(field, rect);
+    return field;
+}
+
+}  // namespace
+
+CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::filesystem::path& programFolder,
+                 QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      imageFolder_(programFolder / "png" / "Custom"),
+      resourceFolder_(programFolder / "resources"),
+      prompter_(this),
+      hook_(this),
+      logic_(result, hook_, prompter_, QDir::homePath().toStdString()),
+      canvas_(images) {
+    // Frameless, but named for the task bar and for whoever looks for the window.
+    setWindowTitle(QString::fromUtf8(kKeyMapTitle));
+    setMouseTracking(true);
+    QFont font("Arial");
+    font.setPixelSize(11);
+    setFont(font);
+
+    singleKey_ = makeField(this, kKeyMapSingleKeyRect);
+    combination_ = makeField(this, kKeyMapCombinationRect);
+    for (QLineEdit* field : {singleKey_, combination_})
+        field->installEventFilter(this);
+
+    macroList_ = new QListWidget(this);
+    macroList_->setStyleSheet(kControlStyle);
+    macroList_->setFrameShape(QFrame::NoFrame);
+    macroList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    place(macroList_, kKeyMapMacroListRect);
+    connect(macroList_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (filling_) return;
+        const int row = macroList_->currentRow();
+        const bool selected = row >= 0 && !macroList_->selectedItems().isEmpty();
+        logic_.selectMacro(selected ? std::optional<std::size_t>(row) : std::nullopt);
+    });
+
+    tree_ = new VividTree(this);
+    place(tree_, kKeyMapTreeRect);
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (filling_) return;
+        const auto items = tree_->selectedItems();
+        logic_.selectTreeItem(
+            items.isEmpty() ? std::nullopt
+                            : std::optional<std::size_t>(items.front()->data(0, Qt::UserRole).toULongLong()));
+    });
+    setTabOrder(singleKey_, combination_);
+}
+
+CKeyMap::~CKeyMap() {
+    logic_.close();
+}
+
+void CKeyMap::initialise(const KeyFunctionRecord& record, bool keyEnabled, const MacroLibrary& library) {
+    const QImage background(QString::fromStdString((imageFolder_ / kKeyMapBackground).string()));
+    if (!background.isNull()) setFixedSize(background.size());
+    tree_->loadPictures(resourceFolder_);
+    tree_->backgroundMode = VividTree::Solid;
+    singleKey_->clear();
+    combination_->clear();
+    // Each run starts as a new window would: no control remembers the focus of the last one.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    logic_.open(record, keyEnabled, library);
+    fillTree();
+    fillMacroList();
+    sync();
+    // As a dialog manager does: with no control chosen, the tab's first control takes the focus.
+    if (!focusWidget() || focusWidget()->isHidden()) {
+        for (QWidget* control : {static_cast<QWidget*>(singleKey_), static_cast<QWidget*>(macroList_),
+                                 static_cast<QWidget*>(tree_)}) {
+            if (!control->isHidden()) {
+                control->setFocus();
+                if (control == singleKey_) logic_.onFieldFocused(KeyMapField::SingleKey);
+                break;
+            }
+        }
+    }
+}
+
+int CKeyMap::run(const KeyFunctionRecord& record, bool keyEnabled, const MacroLibrary& library) {
+    initialise(record, keyEnabled, library);
+    return exec();
+}
+
+void CKeyMap::fillTree() {
+    filling_ = true;
+    tree_->clear();
+    std::vector<QTreeWidgetItem*> items;
+    const CatalogueTree& tree = logic_.tree();
+    for (std::size_t i = 0; i < tree.items.size(); ++i) {
+        const CatalogueTreeItem& entry = tree.items[i];
+        QTreeWidgetItem* item =
+            entry.parent < 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(items[entry.parent]);
+        item->setText(0, QString::fromStdString(entry.label));
+        item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(i));
+        items.push_back(item);
+    }
+    if (tree.expanded) items[*tree.expanded]->setExpanded(true);
+    if (tree.selected) tree_->setCurrentItem(items[*tree.selected]);
+    filling_ = false;
+}
+
+void CKeyMap::fillMacroList() {
+    filling_ = true;
+    macroList_->clear();
+    for (const auto& name : logic_.macroNames())
+        macroList_->addItem(QString::fromStdString(name));
+    if (const auto selected = logic_.selectedMacro()) macroList_->setCurrentRow(static_cast<int>(*selected));
+    filling_ = false;
+}
+
+void CKeyMap::showText(QLineEdit* field, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (field->text() != shown) field->setText(shown);  // the caret goes to the end
+}
+
+void CKeyMap::sync() {
+    const int tab = logic_.activeTab();
+    QWidget* shown[kTabCount][2] = {{singleKey_, combination_}, {macroList_, nullptr}, {tree_, nullptr}, {}};
+    // A control about to hide must not hand its focus to a field: that would choose the field's mode.
+    if (QWidget* focused = focusWidget(); focused && focused != shown[tab][0] && focused != shown[tab][1])
+        setFocus();
+    for (int t = 0; t < kTabCount; ++t)
+        if (t != tab)
+            for (QWidget* widget : shown[t])
+                if (widget) widget->hide();
+    for (QWidget* widget : shown[tab])
+        if (widget) widget->show();
+    showText(singleKey_, logic_.singleKeyText());
+    showText(combination_, logic_.combinationText());
+    if (const auto field = logic_.takeFieldFocus())
+        (*field == KeyMapField::SingleKey ? singleKey_ : combination_)->setFocus();
+    if (logic_.takeMacroListFocus()) macroList_->setFocus();
+    update();
+}
+
+bool CKeyMap::event(QEvent* event) {
+    if (event->type() == static_cast<QEvent::Type>(WM_HOOK_KEY)) {
+        const HookKey key = hookKeyOf(static_cast<UserMessageEvent*>(event)->message());
+        if (!key.release) {
+            logic_.captureKey(key.code);
+            sync();
+        }
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+bool CKeyMap::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn || (watched != singleKey_ && watched != combination_))
+        return QDialog::eventFilter(watched, event);
+    auto* field = static_cast<QLineEdit*>(watched);
+    // Only a focus the user moves into a field counts: not the one a dialog sends itself when it
+    // shows (the field has no focus yet then), nor the focus coming back with the window.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (field->hasFocus() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        logic_.onFieldFocused(field == singleKey_ ? KeyMapField::SingleKey : KeyMapField::Combination);
+        sync();
+    }
+    // The caret goes to the end of the text; the field would select all of it otherwise.
+    QMetaObject::invokeMethod(
+        field,
+        [field] {
+            field->deselect();
+            field->end(false);
+        },
+        Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+void CKeyMap::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    logic_.onShown();
+    sync();
+}
+
+void CKeyMap::paintEvent(QPaintEvent*) {
+    paintKeyMap(canvas_, logic_, imageFolder_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, canvas_.finish());
+}
+
+void CKeyMap::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    dragging_ = false;
+    pressPoint_.reset();
+    if (KeyMapLogic::dragsWindow(p.x(), p.y())) pressPoint_ = event->globalPosition().toPoint();
+}
+
+void CKeyMap::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint global = event->globalPosition().toPoint();
+    if (pressPoint_ && (event->buttons() & Qt::LeftButton) && global != *pressPoint_) {
+        // Dragging from any point that is not a button moves the window: the window manager's
+        // move where there is one, else the dialog follows the pointer.
+        if (!dragging_) {
+            dragging_ = true;
+            dragOffset_ = *pressPoint_ - pos();
+            if (windowHandle() && windowHandle()->startSystemMove()) {
+                pressPoint_.reset();
+                return;
+            }
+        }
+        move(global - dragOffset_);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    if (logic_.onMouseMove(p.x(), p.y())) update();
+}
+
+void CKeyMap::leaveEvent(QEvent*) {
+    // The pointer left the dialog: no button stays lit.
+    if (logic_.onMouseMove(-1, -1)) update();
+}
+
+void CKeyMap::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressPoint_.reset();
+    if (std::exchange(dragging_, false)) return;
+    const QPoint p = event->position().toPoint();
+    const KeyMapEnd end = logic_.onLeftButtonUp(p.x(), p.y());
+    sync();
+    if (end == KeyMapEnd::Ok) accept();
+    if (end == KeyMapEnd::Cancel) reject();
+}
+
+void CKeyMap::keyPressEvent(QKeyEvent* event) {
+    // Enter and Escape belong to the focused control; they neither confirm nor cancel.
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void CKeyMap::done(int result) {
+    logic_.close();
+    QDialog::done(result);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,194 @@
+#pragma once
+// The logic of the key assignment dialog: its state, the start from the key's record, the field
+// focus rule, key capture, the button and host-action hit tests, what a click does, Save on each
+// tab, and the host-action pickers. The Qt dialog forwards its events here and shows what this
+// class exposes; paintKeyMap draws the dialog's picture.
+//
+// Choices made where the behaviour was open or unsound:
+// - The dialog never touches the key's record in memory: a tab switch that starts afresh changes
+//   only the dialog's own state, so a cancelled dialog leaves nothing behind for a later save.
+// - Save on the host-action tab with a row chosen but no path keeps the dialog open and says so,
+//   where an OK would lose the "禁用按键" choice with a commit that refuses the empty path.
+// - The macro tab lists at most the 32 macros that reach the keyboard.
+// - The pickers start in the user's home folder, then in the folder last used by that row; a
+//   program must be a file the user may execute.
+// - A message box or chooser shown while the hook is in place takes the hook away until it
+//   closes, so a file name can be typed and Enter and Escape work there.
+// - The focus rule runs when the focus moves into a field, not when it comes back to a field with
+//   the window (from another program or a message box): that would empty the captured keys while
+//   the field still shows them, and Save would then give the key its default.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Prompter.h"
+#include "keys/FunctionCatalogue.h"
+#include "keys/KeyAssignment.h"
+#include "macros/KeyboardHook.h"
+#include "macros/MacroLibrary.h"
+#include "settings/KeyFunctionTable.h"
+
+namespace tarnholt {
+
+namespace keymap_texts {
+inline constexpr std::string_view kCurrentKey = "当前按键：";
+inline constexpr std::array<std::string_view, 4> kTabLabels = {"单键/组合键", "宏", "基本功能", "高级功能"};
+inline constexpr std::string_view kSingleKey = "单键";
+inline constexpr std::string_view kCombination = "组合键";
+inline constexpr std::string_view kDisableKey = "禁用按键";
+inline constexpr std::string_view kRestore = "初始值";
+inline constexpr std::string_view kCancel = "取消";
+inline constexpr std::string_view kSave = "保存";
+inline constexpr std::array<std::string_view, 4> kRowLabels = {"播放声音", "启动程序", "打开文件",
+                                                               "打开目录"};
+inline constexpr std::string_view kChooseSubItem = "请选择子项";
+inline constexpr std::string_view kChooseFolder = "请选择文件夹\n";
+inline constexpr std::string_view kFolderTitle = "修改接收路径";
+inline constexpr std::string_view kChoosePath = "请为所选的功能选择路径，或选择其他功能。";
+inline constexpr std::string_view kNotExecutable = "所选文件不是可以运行的程序，请选择一个程序。";
+inline constexpr std::array<std::string_view, 3> kRowFilters = {"mp3 Files(*.mp3)", "exe Files(*.exe)",
+                                                                "txt Files(*.txt)"};
+inline constexpr std::string_view kAllFilesFilter = "All Files (*)";
+}  // namespace keymap_texts
+
+// An inclusive rectangle in client pixels.
+struct KeyMapRect {
+    int left, top, right, bottom;
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+struct KeyMapButton {
+    KeyMapRect rect;
+    std::string_view normal;  // picture of state 0
+    std::string_view hover;   // picture of state 1
+};
+
+inline constexpr std::uint8_t kNoButton = 255;
+inline constexpr int kTabCount = 4;
+inline constexpr int kActionRows = 4;
+
+namespace keymap_buttons {
+inline constexpr std::uint8_t kClose = 0;
+inline constexpr std::uint8_t kFirstTab = 1;  // buttons 1..4 are tabs 0..3
+inline constexpr std::uint8_t kStrip = 5;
+inline constexpr std::uint8_t kDisableBox = 6;
+inline constexpr std::uint8_t kRestore = 7;
+inline constexpr std::uint8_t kCancel = 8;
+inline constexpr std::uint8_t kSave = 9;
+}  // namespace keymap_buttons
+
+extern const std::array<KeyMapButton, 10> kKeyMapButtons;
+
+// The button under the point: the box "禁用按键" widened by 5 pixels on every side, then the
+// first button of the table that contains it; kNoButton for none.
+std::uint8_t hitTestKeyMapButton(int x, int y);
+
+// The host-action area under the point: 4r radio, 4r+1 label, 4r+2 path, 4r+3 browse of row r.
+KeyMapRect actionAreaRect(int area);
+std::optional<int> hitTestActionArea(int x, int y);
+
+// A path longer than 13 characters as ".." and the part from its last separator that is not its
+// final character; with no separator to cut at, ".." and its last 11 characters.
+std::string shortenActionPath(std::string_view path);
+
+enum class KeyMapField { SingleKey, Combination };
+enum class KeyMapEnd { Open, Ok, Cancel };
+
+class KeyMapLogic {
+  public:
+    // `result` outlives the dialog: the main window reads it after OK, and the next dialog starts
+    // from what it left.
+    KeyMapLogic(KeyAssignmentResult& result, KeyboardHook& hook, Prompter& prompter,
+                std::filesystem::path homeFolder);
+
+    // Initialisation, with result.currentKey and result.currentKeyCode set: the key's record, its
+    // enable bit and the macro library. Installs the hook last.
+    void open(const KeyFunctionRecord& record, bool keyEnabled, const MacroLibrary& library);
+    // The dialog window goes: the hook goes with it.
+    void close();
+
+    // Events of the dialog.
+    // The window is shown and active: the field chosen at the start gets its focus a second time.
+    void onShown();
+    // The user moved the focus into a field (a click); not the focus coming back with the window.
+    void onFieldFocused(KeyMapField field);
+    void captureKey(std::uint8_t code);  // message 0x6F3
+    KeyMapEnd onLeftButtonUp(int x, int y);
+    // True when a picture under the pointer changed (hover state).
+    bool onMouseMove(int x, int y);
+    // Whether a press at the point drags the window (it is on no button).
+    static bool dragsWindow(int x, int y) { return hitTestKeyMapButton(x, y) == kNoButton; }
+    void selectMacro(std::optional<std::size_t> entry) { selectedMacro_ = entry; }
+    void selectTreeItem(std::optional<std::size_t> item) { selectedTreeItem_ = item; }
+
+    // What the dialog shows.
+    const KeyAssignmentResult& result() const { return result_; }
+    int activeTab() const { return activeTab_; }
+    bool hookActive() const { return hookActive_; }
+    bool keyDisabled() const { return keyDisabled_; }
+    const std::string& singleKeyText() const { return singleKeyText_; }
+    const std::string& combinationText() const { return combinationText_; }
+    // The widget that is to receive the focus now, once.
+    std::optional<KeyMapField> takeFieldFocus();
+    bool takeMacroListFocus();
+    const std::vector<std::string>& macroNames() const { return macroNames_; }
+    std::optional<std::size_t> selectedMacro() const { return selectedMacro_; }
+    const CatalogueTree& tree() const { return tree_; }
+    std::optional<std::size_t> selectedTreeItem() const { return selectedTreeItem_; }
+    std::optional<int> selectedRow() const { return selectedRow_; }
+    std::optional<int> actionRow() const { return actionRow_; }
+    std::optional<int> hoveredBrowseRow() const { return hoveredBrowseRow_; }
+    int buttonState(std::uint8_t button) const { return buttonStates_[button]; }
+    bool firstFocusPending() const { return firstFocusPending_; }
+
+  private:
+    void emptyKeyBuffer();
+    void focusField(KeyMapField field);
+    void selectTab(int tab);
+    KeyMapEnd save();
+    void clickActionPanel(int x, int y);
+    bool pickActionPath(int row);
+    void showMessage(std::string_view text, std::string_view caption);
+    // A message box or chooser gets the keys typed into it: the hook steps aside while it is open.
+    template <typename Prompt>
+    auto withHookAside(Prompt prompt) {
+        const bool hooked = hookActive_;
+        if (hooked) hook_.remove();
+        auto answer = prompt();
+        if (hooked) hookActive_ = hook_.install(HookMode::KeyAssignment);
+        return answer;
+    }
+    std::string combinationOf(std::size_t count) const;
+
+    KeyAssignmentResult& result_;
+    KeyboardHook& hook_;
+    Prompter& prompter_;
+    std::filesystem::path homeFolder_;
+
+    int activeTab_ = 0;
+    bool hookActive_ = false;
+    bool keyDisabled_ = false;
+    bool firstFocusPending_ = false;
+    std::array<int, 10> buttonStates_{};
+    std::uint8_t hoveredButton_ = kNoButton;
+    std::optional<int> hoveredBrowseRow_;
+    std::optional<int> actionRow_;
+    std::optional<int> selectedRow_;
+    std::string singleKeyText_;
+    std::string combinationText_;
+    std::optional<KeyMapField> fieldFocus_;
+    std::optional<KeyMapField> startFocus_;  // the field focused by the start, until shown
+    bool macroListFocus_ = false;
+    std::vector<std::string> macroNames_;
+    std::optional<std::size_t> selectedMacro_;
+    CatalogueTree tree_;
+    std::optional<std::size_t> selectedTreeItem_;
+    std::array<std::filesystem::path, kActionRows> lastFolders_;
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,88 @@
+#include "keys/KeyMapPainter.h"
+
+#include <string>
+
+#include "keys/KeyCodeTable.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kGrey = 0xC0C0C0;  // RGB(192, 192, 192)
+constexpr int kTextHeight = 14;
+constexpr const char* kFace = "Arial";
+
+constexpr int kCursorX[kTabCount] = {35, 115, 200, 280};
+constexpr int kTabLabelX[kTabCount] = {10, 115, 182, 259};
+constexpr int kTabLabelY = 39;
+
+class Painter {
+  public:
+    Painter(Canvas& canvas, const std::filesystem::path& folder) : canvas_(canvas), folder_(folder) {}
+    void image(std::string_view name, int x, int y) { canvas_.drawImage(folder_ / std::string(name), x, y); }
+    void text(std::string_view text, int x, int y, Colour colour = kWhite) {
+        canvas_.drawText(text, x, y, colour, kTextHeight, kFace);
+    }
+    void button(const KeyMapLogic& logic, std::uint8_t b) {
+        const KeyMapButton& button = kKeyMapButtons[b];
+        image(logic.buttonState(b) ? button.hover : button.normal, button.rect.left, button.rect.top);
+    }
+    Canvas& canvas() { return canvas_; }
+
+  private:
+    Canvas& canvas_;
+    const std::filesystem::path& folder_;
+};
+
+void paintActionPanel(Painter& p, const KeyMapLogic& logic) {
+    p.image("宏-底.png", 15, 66);
+    for (int row = 0; row < kActionRows; ++row) {
+        const int d = 30 * row;
+        p.image("disable.png", 15, 72 + d);
+        p.text(keymap_texts::kRowLabels[row], 30, 69 + d);
+        p.image("高级功能.png", 83, 68 + d);
+        p.image(logic.hoveredBrowseRow() == row ? "浏览02.png" : "浏览.png", 256, 68 + d);
+    }
+    if (const auto selected = logic.selectedRow())
+        for (int row = 0; row < kActionRows; ++row)
+            p.image(row == *selected ? "enable.png" : "Disable.png", 15, 72 + 30 * row);
+    if (const auto row = logic.actionRow()) {
+        p.text(shortenActionPath(logic.result().actionPath), 85, 69 + 30 * *row);
+        p.image("enable.png", 15, 72 + 30 * *row);
+    }
+}
+
+void paintTabArea(Painter& p, const KeyMapLogic& logic) {
+    p.button(logic, keymap_buttons::kStrip);
+    const int tab = logic.activeTab();
+    p.image("cursor.png", kCursorX[tab], 30);
+    for (int t = 0; t < kTabCount; ++t)
+        p.text(keymap_texts::kTabLabels[t], kTabLabelX[t], kTabLabelY, t == tab ? kWhite : kGrey);
+    if (tab == 0) {
+        p.text(keymap_texts::kSingleKey, 20, 69, kGrey);
+        p.text(keymap_texts::kCombination, 20, 119, kGrey);
+    } else if (tab == 3) {
+        paintActionPanel(p, logic);
+    }
+}
+
+}  // namespace
+
+void paintKeyMap(Canvas& canvas, const KeyMapLogic& logic, const std::filesystem::path& imageFolder) {
+    Painter p(canvas, imageFolder);
+    canvas.beginSurface(imageFolder / kKeyMapBackground);
+    p.text(std::string(keymap_texts::kCurrentKey) + nameOf(logic.result().currentKeyCode), 2, 2);
+    for (std::uint8_t b = keymap_buttons::kClose; b < keymap_buttons::kStrip; ++b)
+        p.button(logic, b);
+    paintTabArea(p, logic);
+    p.image(logic.keyDisabled() ? "Enable.png" : "Disable.png", 19, 251);
+    p.text(keymap_texts::kDisableKey, 34, 249);
+    for (std::uint8_t b = keymap_buttons::kRestore; b <= keymap_buttons::kSave; ++b)
+        p.button(logic, b);
+    p.text(keymap_texts::kRestore, 158, 250);
+    p.text(keymap_texts::kCancel, 218, 250);
+    p.text(keymap_texts::kSave, 270, 250);
+}
+
+}  // namespace tarnholt

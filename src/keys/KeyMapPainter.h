@@ -1,0 +1,26 @@
+#pragma once
+// The key assignment dialog's picture: background, the current key, buttons, tab area and the
+// host-action panel, drawn through a Canvas. The dialog's controls paint over it.
+
+#include <filesystem>
+
+#include "keys/KeyMapLogic.h"
+#include "mainwindow/Canvas.h"
+
+namespace tarnholt {
+
+inline constexpr const char* kKeyMapBackground = "自定义底.png";
+
+// imageFolder: the program folder's png/Custom/.
+void paintKeyMap(Canvas& canvas, const KeyMapLogic& logic, const std::filesystem::path& imageFolder);
+
+// Where each tab's controls sit (x, y, width, height).
+struct KeyMapControlRect {
+    int x, y, width, height;
+};
+inline constexpr KeyMapControlRect kKeyMapTreeRect{10, 60, 295, 160};
+inline constexpr KeyMapControlRect kKeyMapSingleKeyRect{20, 89, 280, 15};
+inline constexpr KeyMapControlRect kKeyMapCombinationRect{20, 139, 280, 15};
+inline constexpr KeyMapControlRect kKeyMapMacroListRect{20, 79, 280, 150};
+
+}  // namespace tarnholt

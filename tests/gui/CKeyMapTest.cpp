@@ -1,0 +1,118 @@
+// The key dialog's Qt shell: the hook's keys reach the chosen field, tab clicks show their
+// controls, 保存 ends the dialog with the result.
+
+#include "dialogs/CKeyMap.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "GuiTestSupport.h"
+#include "controls/VividTree.h"
+#include "keys/KeyFunctionKind.h"
+
+namespace tarnholt {
+namespace {
+
+void click(QWidget& widget, int x, int y) {
+    const QPointF at(x, y);
+    const QPointF global = widget.mapToGlobal(at.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
+// A key stroke as the X server delivers it, by position (evdev code + 8).
+void typeKey(QWidget& window, quint32 xkbKeycode, const QString& text) {
+    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, xkbKeycode, 0, 0, text);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    }
+    QCoreApplication::processEvents();
+}
+
+// The dialog for Esc, with a record of the given kind and codes to open it from.
+class CKeyMapTest : public ::testing::Test {
+  protected:
+    CKeyMapTest() {
+        result.currentKey = 0;
+        result.currentKeyCode = 0x1B;
+    }
+    void store(KeyFunctionKind kind, std::initializer_list<std::uint8_t> codes) {
+        record.kind() = static_cast<std::uint8_t>(kind);
+        std::ranges::copy(codes, record.data().begin());
+        record.keyCount() = static_cast<std::uint8_t>(codes.size());
+    }
+    testing::ProgramFolder folder;
+    CachedSkinImages images;
+    KeyAssignmentResult result;
+    std::unique_ptr<MacroLibrary> library = std::make_unique<MacroLibrary>();
+    KeyFunctionRecord record;
+};
+
+TEST_F(CKeyMapTest, CapturedKeyFillsTheFieldAndSaveEndsWithIt) {
+    library->records[0].setName("宏一");
+    store(KeyFunctionKind::SingleKey, {0x41});
+
+    CKeyMap dialog(result, images, folder.path());
+    dialog.initialise(record, true, *library);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.size(), QSize(326, 280));
+    EXPECT_EQ(dialog.singleKeyField()->text(), "A ");
+    EXPECT_TRUE(dialog.singleKeyField()->isVisible());
+    EXPECT_FALSE(dialog.tree()->isVisible());
+
+    typeKey(dialog, 56, "b");  // the B position
+    EXPECT_EQ(dialog.singleKeyField()->text(), "B ");
+    // The focus coming back with the window keeps what was captured.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(dialog.singleKeyField(), &back);
+    EXPECT_EQ(result.keyBuffer[0], 0x42);
+
+    click(dialog, 200, 44);  // tab "基本功能"
+    EXPECT_TRUE(dialog.tree()->isVisible());
+    EXPECT_FALSE(dialog.singleKeyField()->isVisible());
+    click(dialog, 120, 44);  // tab "宏"
+    EXPECT_TRUE(dialog.macroList()->isVisible());
+    EXPECT_EQ(dialog.macroList()->count(), 1);
+    click(dialog, 40, 44);  // back to tab 0: a fresh single key
+    EXPECT_EQ(dialog.singleKeyField()->text(), "");
+    typeKey(dialog, 57, "n");
+    EXPECT_EQ(dialog.singleKeyField()->text(), "N ");
+
+    click(dialog, 284, 257);  // 保存
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(result.resultKind, 0);
+    EXPECT_EQ(result.keyBuffer[0], 0x4E);
+    EXPECT_EQ(result.keyCount, 1);
+    EXPECT_FALSE(dialog.logic().hookActive());
+}
+
+// Showing the dialog focuses the stored combination's field more than once; Save without a capture
+// still keeps both codes.
+TEST_F(CKeyMapTest, StoredCombinationSurvivesShowingTheDialog) {
+    store(KeyFunctionKind::KeyCombination, {0xA2, 0x43});
+
+    CKeyMap dialog(result, images, folder.path());
+    dialog.initialise(record, true, *library);
+    dialog.show();
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.combinationField()->text(), "LCtrl + C ");
+    click(dialog, 284, 257);  // 保存
+    EXPECT_EQ(result.resultKind, 1);
+    EXPECT_EQ(result.keyCount, 2);
+    EXPECT_EQ(result.keyBuffer[0], 0xA2);
+    EXPECT_EQ(result.keyBuffer[1], 0x43);
+}
+
+}  // namespace
+}  // namespace tarnholt
