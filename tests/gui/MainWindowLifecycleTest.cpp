@@ -143,6 +143,22 @@ TEST_F(MainWindowTest, SlidersStoreTheirValueWhenMovedAndOnlyWhenChanged) {
     EXPECT_EQ(dialog->settings().image.lightBrightness(), 2);
 }
 
+TEST_F(MainWindowTest, CancelledSliderValuesAreNeverSaved) {
+    start();
+    ASSERT_TRUE(waitForLoad());
+    dialog->router().release(100, 120);  // open the lighting section
+    dialog->render();
+    dialog->slider(kBrightnessSlider).setValue(7);
+    ASSERT_TRUE(waitUntil([&] { return dialog->settings().image.lightBrightness() == 7; }));
+    dialog->router().release(880, 620);  // 取消
+    dialog->render();                    // the paint that follows stores what the sliders show
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->slider(kBrightnessSlider).value(), 33);
+    dialog->router().release(950, 620);  // 保存
+    EXPECT_EQ(emulator.memory().lighting[2], 33);
+    EXPECT_EQ(dialog->settings().image.lightBrightness(), 33);
+}
+
 TEST_F(MainWindowTest, RemovalClosesBothChannelsAndArrivalReopensAndRefreshes) {
     start();
     ASSERT_TRUE(waitForLoad());
