@@ -232,7 +232,11 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
     }
     result.unconfirmed = changedRegionNames(changed);  // what the keyboard has still to confirm
 
+    bool opened = false;  // the opening report went out: the keyboard is in its write state
     const auto stop = [&](std::string error) {
+        // The opening report turned the lights off; the closing one turns them on again and ends
+        // the write state. Best effort: the keyboard may be gone.
+        if (opened) (void)writeLighting(channel, image, LightingMode::End);
         result.outcome = SyncResult::Outcome::Stopped;
         result.error = std::move(error);
         return result;
@@ -244,6 +248,7 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
 
     ack_.clear();
     if (auto sent = writeLighting(channel, image, LightingMode::Begin); !sent) return stop(sent.error());
+    opened = true;
     pacer_.sleep(10ms);
     if (!ack_.waitFor(timeouts_.acknowledgement))
         return stop("the keyboard did not acknowledge the start of the save");
@@ -258,6 +263,7 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
     }
 
     ack_.clear();
+    opened = false;  // a closing report that failed is not sent twice
     if (auto sent = writeLighting(channel, image, LightingMode::End); !sent) return stop(sent.error());
     if (changed.lighting) confirm("lighting");
     settings_.commitImage();

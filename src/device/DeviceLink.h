@@ -20,7 +20,8 @@
 // Every acknowledgement wait is bounded (`DeviceLinkTimeouts::acknowledgement`). A keyboard that
 // stops answering ends a save early, without commit, and the result names the regions the
 // keyboard did not confirm; as the image still differs from its shadow there, the next save sends
-// them again.
+// them again. A save that ends early still sends the closing lighting report (best effort), so
+// the keyboard is not left in its write state with its lights off.
 
 #include <atomic>
 #include <chrono>

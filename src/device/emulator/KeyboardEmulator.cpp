@@ -517,6 +517,11 @@ bool KeyboardEmulator::present() const {
     return state_->present;
 }
 
+bool KeyboardEmulator::inWriteSession() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->writeSession;
+}
+
 std::vector<ReportLogEntry> KeyboardEmulator::log() const {
     std::lock_guard lock(state_->mutex);
     return state_->log;

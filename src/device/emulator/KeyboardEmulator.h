@@ -122,6 +122,8 @@ class KeyboardEmulator : public HidBackend {
     void remove();
     void reinsert();
     bool present() const;
+    // Between a save's opening lighting report (mode 1, lights off) and its closing one.
+    bool inWriteSession() const;
 
     // Every report in order: host reports as they arrive (also ignored ones), the keyboard's as the
     // host receives them. The observer sees each entry as it is logged, under the emulator's lock:

@@ -235,7 +235,9 @@ TEST_F(LinkFixture, UnacknowledgedSaveStopsWithoutCommitAndIsSentAgain) {
     EXPECT_EQ(result.unconfirmed, (std::vector<std::string>{"report rate", "macro slot 7", "lighting"}));
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(settings->shadowImage, shadow);
-    EXPECT_EQ(withoutData(commandsSent()), (std::vector<std::string>{"08:1"}));
+    // The closing report still went out: the keyboard left its write state and lit up again.
+    EXPECT_EQ(withoutData(commandsSent()), (std::vector<std::string>{"08:1", "08:2"}));
+    EXPECT_FALSE(emulator.inWriteSession());
 
     emulator.clearFaults();
     emulator.clearLog();
