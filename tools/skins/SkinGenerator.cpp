@@ -398,9 +398,9 @@ void drawPanel() {
         Painter p(&report);
         const char* rates[] = {"125Hz", "250Hz", "500Hz", "1000Hz"};
         for (int i = 0; i < 4; ++i) {
-            // Thumb centre, in section pixels: slider at +9, thumb left = channel place - 13,
-            // 7 more to its middle; position 0 draws 2 pixels further right.
-            const int centre = 9 + (13 + (205 * i) / 3) - 13 + 7 + (i == 0 ? 2 : 0);
+            // Thumb centre, in section pixels: slider at +9, the value's point along the
+            // channel (7 to 212, see CBitSlider).
+            const int centre = 9 + 7 + (205 * i) / 3;
             p.text(QRectF(centre - 24, 43, 48, 14), rates[i], kMuted, 10, kSans);
         }
     }
