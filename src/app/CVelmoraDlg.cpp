@@ -338,9 +338,11 @@ void CVelmoraDlg::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CVelmoraDlg::focusOutEvent(QFocusEvent* event) {
-    QDialog::focusOutEvent(event);
-    update();
+void CVelmoraDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Repaint when the window loses (or regains) the activation: a window without a focusable
+    // widget never sees a focus-out of its own.
+    if (event->type() == QEvent::ActivationChange) update();
 }
 
 void CVelmoraDlg::done(int result) {

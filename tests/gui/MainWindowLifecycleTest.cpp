@@ -232,6 +232,26 @@ TEST_F(MainWindowTest, AKeyEventStartsTheKeysHostAction) {
     EXPECT_EQ(shell.opened.front(), target.string());
 }
 
+TEST_F(MainWindowTest, LosingTheActivationRepaints) {
+    start();
+    ASSERT_TRUE(waitForLoad());
+    // Counts the window's paints.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    dialog->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    QEvent deactivated(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(dialog.get(), &deactivated);
+    EXPECT_TRUE(waitUntil([&] { return counter.paints > 0; }, 1000));
+    dialog->removeEventFilter(&counter);
+}
+
 TEST_F(MainWindowTest, EnterEscapeAndF1DoNotCloseTheWindow) {
     start();
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F1}) {
