@@ -267,7 +267,7 @@ void CVelmoraDlg::onSettingsLoaded(std::intptr_t mode) {
     }
     update();
     // A keyboard whose version is unknown (its read-out failed) is never offered an update.
-    if (mode == 0 && settings_->deviceVersion != DeviceVersion{}) {
+    if (mode == 0 && settings_->deviceVersionRead) {
         (void)checkFirmwareVersion(fileVersion_, settings_->deviceVersion, services_.programFolder,
                                    services_.prompter, services_.shell);
     }
@@ -292,8 +292,11 @@ void CVelmoraDlg::settleArrival() {
     if (shutDown_) return;
     if (!link_->commandChannelOpen() && link_->openCommandChannel()) {
         WaitCursor wait;
-        (void)link_->readAllSettings();
-        (void)link_->readDeviceInfo();
+        if (link_->readAllSettings()) {
+            (void)link_->readDeviceInfo();
+        } else {
+            link_->forgetDeviceVersion();
+        }
         setSlidersFromImage(settings_->image, *this);
     }
     if (!link_->eventChannelOpen() && link_->openEventChannel()) {

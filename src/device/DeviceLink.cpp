@@ -145,6 +145,7 @@ Status DeviceLink::readAtStartUp() {
         auto writers = settings_.lockWriters();
         settings_.applyDeviceRegions(read);
         settings_.deviceVersion = firmwareVersionOf(*info);
+        settings_.deviceVersionRead = true;
         settings_.commitImage();
         return Status::success();
     });
@@ -163,13 +164,21 @@ Status DeviceLink::readAllSettings() {
 }
 
 Status DeviceLink::readDeviceInfo() {
-    return withCommandChannel([this](CommandChannel& channel) -> Status {
+    auto status = withCommandChannel([this](CommandChannel& channel) -> Status {
         auto info = tarnholt::readDeviceInfo(channel);
         if (!info) return info.status();
         auto writers = settings_.lockWriters();
         settings_.deviceVersion = firmwareVersionOf(*info);
+        settings_.deviceVersionRead = true;
         return Status::success();
     });
+    if (!status) forgetDeviceVersion();
+    return status;
+}
+
+void DeviceLink::forgetDeviceVersion() {
+    auto writers = settings_.lockWriters();
+    settings_.deviceVersionRead = false;
 }
 
 Status DeviceLink::readLighting() {

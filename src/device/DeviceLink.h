@@ -100,8 +100,11 @@ class DeviceLink {
     // The read-out after an arrival or a factory reset: the keyboard's values replace the
     // device-held regions of the image (not committed). On failure the image is left as it was.
     Status readAllSettings();
-    // Stores the firmware version into Settings::deviceVersion.
+    // Stores the firmware version into Settings::deviceVersion and marks it read; a failed read
+    // marks it unknown (forgetDeviceVersion).
     Status readDeviceInfo();
+    // The keyboard's version is unknown (a read-out failed): no version check until it is read.
+    void forgetDeviceVersion();
     // Reads the five lighting bytes into the image (the refresh after a full read-out).
     Status readLighting();
     Status factoryReset();

@@ -22,6 +22,7 @@
 #include "keys/KeyFunctionKind.h"
 #include "settings/KeyLayout.h"
 #include "settings/StateFile.h"
+#include "update/VersionCheck.h"
 
 namespace tarnholt {
 namespace {
@@ -207,6 +208,28 @@ TEST_F(MainWindowTest, RefreshOnlyNeitherReadsTheLightingNorChecksTheVersion) {
     sendUserMessage(dialog.get(), WM_SETTINGS_LOADED, 0, 0);
     EXPECT_FALSE(emulator.log().empty());
     EXPECT_EQ(prompter.messages.size(), 2u);
+}
+
+// The version check follows whether the version was read, not its value: a keyboard that reports
+// 0.0 is checked, a read-out that failed never is.
+TEST_F(MainWindowTest, TheVersionCheckNeedsAReadVersionNotANonZeroOne) {
+    KeyboardMemory memory = emulator.memory();
+    memory.firmware = FirmwareVersion{0, 0};
+    emulator.setMemory(memory);
+    start();
+    ASSERT_TRUE(waitForLoad());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, kUpdatePromptText);
+
+    // Re-plugged, and the read-out fails: the version of before is not compared again.
+    emulator.remove();
+    dialog->deviceRemoved();
+    emulator.withholdDataReports(0);
+    emulator.reinsert();
+    dialog->deviceArrived();
+    ASSERT_TRUE(waitForLoad(0, 2));
+    EXPECT_FALSE(dialog->settings().deviceVersionRead);
+    EXPECT_EQ(prompter.messages.size(), 1u);
 }
 
 TEST_F(MainWindowTest, AKeyEventStartsTheKeysHostAction) {

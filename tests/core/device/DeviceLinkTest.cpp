@@ -104,6 +104,7 @@ TEST_F(LinkFixture, StartUpReadOutFillsAndCommitsTheImage) {
     EXPECT_EQ(image.keyEnableBits()[20], 0xFF);
     EXPECT_EQ(image.bytes[0], 0x5A);
     EXPECT_EQ(settings->deviceVersion, (DeviceVersion{2, 4, 0, 0}));
+    EXPECT_TRUE(settings->deviceVersionRead);
     EXPECT_EQ(settings->shadowImage, image);
 
     auto expected = std::vector<std::string>{"09", "80", "88", "89", "81", "84", "8D", "8E"};
