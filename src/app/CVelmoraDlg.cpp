@@ -306,7 +306,8 @@ void CVelmoraDlg::settleArrival() {
 }
 
 void CVelmoraDlg::deviceRemoved() {
-    link_->close();
+    // Any USB device may have gone: only the keyboard's own leaving closes the link.
+    (void)link_->closeIfRemoved();
     debugTrace("DBT_DEVICEREMOVECOMPLETE\n");
 }
 

@@ -68,22 +68,36 @@ DeviceLink::~DeviceLink() {
     close();
 }
 
-std::unique_ptr<HidHandle> DeviceLink::openChannel(std::string_view tag) {
+std::unique_ptr<HidHandle> DeviceLink::openChannel(std::string_view tag, std::string& openedPath) {
     if (!findDeviceInterface(backend_, tag, devicePath_)) return nullptr;
     auto opened = backend_.open(devicePath_);
-    return opened ? std::move(*opened) : nullptr;
+    if (!opened) return nullptr;
+    openedPath = devicePath_;
+    return std::move(*opened);
 }
 
 bool DeviceLink::openCommandChannel() {
     std::lock_guard lock(commandMutex_);
-    if (!commandChannel_) commandChannel_ = openChannel(kCommandChannelTag);
+    if (!commandChannel_) commandChannel_ = openChannel(kCommandChannelTag, commandPath_);
     commandOpen_.store(commandChannel_ != nullptr);
     return commandOpen_.load();
 }
 
 bool DeviceLink::openEventChannel() {
-    if (!eventChannel_) eventChannel_ = openChannel(kEventChannelTag);
+    if (!eventChannel_) eventChannel_ = openChannel(kEventChannelTag, eventPath_);
     return eventChannel_ != nullptr;
+}
+
+bool DeviceLink::closeIfRemoved() {
+    const auto present = backend_.enumerate();
+    const auto listed = [&](const std::string& path) {
+        return std::ranges::any_of(present, [&](const HidDeviceInfo& info) { return info.path == path; });
+    };
+    const bool commandGone = commandChannelOpen() && !listed(commandPath_);
+    const bool eventGone = eventChannelOpen() && !listed(eventPath_);
+    if (!commandGone && !eventGone) return false;
+    close();
+    return true;
 }
 
 void DeviceLink::close() {

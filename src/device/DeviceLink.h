@@ -7,7 +7,7 @@
 //                 openEventChannel();   startEventListener();
 //   arrival       openCommandChannel(); readAllSettings(); readDeviceInfo();
 //                 openEventChannel();   startEventListener();   then refresh (0x77B)
-//   removal,
+//   removal       closeIfRemoved();     (closes only when the keyboard's own interfaces are gone)
 //   shutdown      close();              (stops the listener, then closes both channels)
 //   save          syncToDevice();       commits the image itself when everything was confirmed
 //   factory reset factoryReset(); readAllSettings(); ...
@@ -81,6 +81,9 @@ class DeviceLink {
     const std::string& devicePath() const { return devicePath_; }
     // Stops the listener, then closes both channels.
     void close();
+    // After some USB device went away: closes the link when an open channel's interface is no
+    // longer listed; another device's removal leaves it as it is. True when it closed.
+    bool closeIfRemoved();
 
     // The listener runs while the event channel is open; start() does nothing when one runs.
     bool startEventListener();
@@ -116,7 +119,7 @@ class DeviceLink {
   private:
     template <typename Sequence>
     auto withCommandChannel(Sequence&& sequence) -> decltype(sequence(std::declval<CommandChannel&>()));
-    std::unique_ptr<HidHandle> openChannel(std::string_view tag);
+    std::unique_ptr<HidHandle> openChannel(std::string_view tag, std::string& openedPath);
     SyncResult synchronise(CommandChannel& channel);
 
     HidBackend& backend_;
@@ -128,8 +131,10 @@ class DeviceLink {
     std::string devicePath_;
     mutable std::mutex commandMutex_;  // one command sequence at a time
     std::unique_ptr<HidHandle> commandChannel_;
+    std::string commandPath_;  // the interface each open channel was opened from
     std::atomic<bool> commandOpen_{false};
     std::unique_ptr<HidHandle> eventChannel_;
+    std::string eventPath_;
     AckSignal ack_;
     EventListener listener_;
 

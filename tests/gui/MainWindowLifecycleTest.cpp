@@ -163,6 +163,10 @@ TEST_F(MainWindowTest, CancelledSliderValuesAreNeverSaved) {
 TEST_F(MainWindowTest, RemovalClosesBothChannelsAndArrivalReopensAndRefreshes) {
     start();
     ASSERT_TRUE(waitForLoad());
+    emulator.setOtherDevicePresent(false);  // another device's removal changes nothing
+    dialog->deviceRemoved();
+    EXPECT_TRUE(dialog->link().commandChannelOpen());
+    EXPECT_TRUE(dialog->link().eventListenerRunning());
     emulator.remove();
     dialog->deviceRemoved();
     EXPECT_FALSE(dialog->link().commandChannelOpen());

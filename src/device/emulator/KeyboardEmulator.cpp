@@ -47,6 +47,7 @@ struct KeyboardEmulator::State {
 
     KeyboardMemory memory;
     bool present = true;
+    bool otherDevicePresent = true;
     unsigned generation = 0;  // raised by every removal: handles of an older generation are dead
     int openEventHandles = 0;
 
@@ -422,6 +423,7 @@ std::vector<HidDeviceInfo> KeyboardEmulator::enumerate() {
     std::vector<HidDeviceInfo> result;
     for (const auto& info : kInterfaces) {
         if (onKeyboard(info.interface) && !state_->present) continue;
+        if (!onKeyboard(info.interface) && !state_->otherDevicePresent) continue;
         result.push_back({info.path, info.vendorId, info.productId});
     }
     return result;
@@ -431,7 +433,8 @@ Result<std::unique_ptr<HidHandle>> KeyboardEmulator::open(const std::string& pat
     std::lock_guard lock(state_->mutex);
     const auto it = std::find_if(std::begin(kInterfaces), std::end(kInterfaces),
                                  [&](const InterfaceInfo& info) { return path == info.path; });
-    if (it == std::end(kInterfaces) || (onKeyboard(it->interface) && !state_->present)) {
+    if (it == std::end(kInterfaces) || (onKeyboard(it->interface) && !state_->present) ||
+        (!onKeyboard(it->interface) && !state_->otherDevicePresent)) {
         return Result<std::unique_ptr<HidHandle>>::failure("no HID interface at " + path);
     }
     if (it->interface == Interface::Event) ++state_->openEventHandles;
@@ -515,6 +518,11 @@ void KeyboardEmulator::reinsert() {
 bool KeyboardEmulator::present() const {
     std::lock_guard lock(state_->mutex);
     return state_->present;
+}
+
+void KeyboardEmulator::setOtherDevicePresent(bool present) {
+    std::lock_guard lock(state_->mutex);
+    state_->otherDevicePresent = present;
 }
 
 bool KeyboardEmulator::inWriteSession() const {

@@ -45,6 +45,8 @@
 // Reads wait in real time, up to their time-out, and wake as soon as a report is queued. All
 // state sits behind one mutex: the command and event channels may be used from two threads.
 //
+// The foreign device can be pulled out and plugged in on its own (setOtherDevicePresent).
+//
 // Removal: enumerate no longer lists the keyboard's interfaces, opening them fails, and every call
 // on a handle opened before fails at once (waiting reads are woken). Re-insertion lists them again;
 // old handles stay dead, new ones work. Queued reports and running data phases are lost; the
@@ -122,6 +124,8 @@ class KeyboardEmulator : public HidBackend {
     void remove();
     void reinsert();
     bool present() const;
+    // Another USB device (the foreign interface) is plugged in or pulled out; the keyboard stays.
+    void setOtherDevicePresent(bool present);
     // Between a save's opening lighting report (mode 1, lights off) and its closing one.
     bool inWriteSession() const;
 

@@ -301,6 +301,23 @@ TEST_F(LinkFixture, ListenerStopsWithinItsSlice) {
     EXPECT_FALSE(link.readAllSettings().ok());
 }
 
+TEST_F(LinkFixture, OnlyTheKeyboardLeavingClosesTheLink) {
+    readKeyboard();
+    emulator.setOtherDevicePresent(false);  // a mouse or a memory stick pulled out
+    EXPECT_FALSE(link.closeIfRemoved());
+    EXPECT_TRUE(link.commandChannelOpen());
+    EXPECT_TRUE(link.eventListenerRunning());
+    settings->image.lightBrightness() = 9;
+    EXPECT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::Written);
+    EXPECT_EQ(emulator.memory().lighting[2], 9);
+
+    emulator.remove();
+    EXPECT_TRUE(link.closeIfRemoved());
+    EXPECT_FALSE(link.commandChannelOpen());
+    EXPECT_FALSE(link.eventChannelOpen());
+    EXPECT_FALSE(link.eventListenerRunning());
+}
+
 TEST_F(LinkFixture, ChannelsNeedTheirOwnInterface) {
     link.close();
     emulator.remove();
