@@ -118,8 +118,7 @@ struct KeyboardEmulator::State {
         pushEvent(ack);
     }
 
-    void endDataPhases() {
-        inputReports.clear();
+    void endWritePhase() {
         writePhase = WritePhase::None;
         staged.clear();
     }
@@ -129,7 +128,8 @@ struct KeyboardEmulator::State {
             DataReport report{};
             const std::size_t n = std::min(kDataReportPayload, data.size() - offset);
             std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(offset), n, report.begin() + 1);
-            if (dataReportsDelivered && inputReports.size() >= *dataReportsDelivered) break;
+            if (dataReportsDelivered && offset / kDataReportPayload >= *dataReportsDelivered) break;
+            if (inputReports.size() >= kInputQueueLimit) break;  // a full node drops new reports
             inputReports.push_back(report);
         }
         changed.notify_all();
@@ -148,7 +148,7 @@ struct KeyboardEmulator::State {
     }
 
     void command(const CommandReport& report) {
-        endDataPhases();
+        endWritePhase();
         reply = report;
         const std::uint8_t code = report[1];
         const std::uint8_t slot = report[3];
@@ -251,7 +251,7 @@ struct KeyboardEmulator::State {
             case WritePhase::None:
                 break;
         }
-        endDataPhases();
+        endWritePhase();
         save();
         acknowledge();
     }
@@ -503,7 +503,8 @@ void KeyboardEmulator::remove() {
     s.writeSession = false;
     ++s.generation;
     s.openEventHandles = 0;
-    s.endDataPhases();
+    s.endWritePhase();
+    s.inputReports.clear();
     s.reply = {};
     s.events.clear();
     s.lateEvents.clear();

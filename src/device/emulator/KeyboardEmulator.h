@@ -16,7 +16,7 @@
 // is counted and the report ignored entirely. A report with a good checksum but an unknown code or
 // parameters the keyboard does not take (lighting mode other than 1 or 2, factory reset without
 // 0xFF, a slot above 31, a bulk length other than the announced one) is counted as rejected and
-// changes nothing. Every set-feature with a good checksum ends any data phase still running. A
+// changes nothing. Every set-feature with a good checksum ends any write phase still running. A
 // get-feature returns the reply to the last accepted set-feature: the command's code in byte 1, the
 // values in the bytes the command table lists, and a valid checksum in byte 8; write and bulk
 // commands echo their own report; before any command, and after a rejected one, the reply is all
@@ -34,7 +34,10 @@
 // memory taken at the set-feature) for the next reads of the command channel: 8, 1 and 3 reports
 // of 65 bytes, report id 0 in byte 0. The write commands 0x0D, 0x0E and 0x11 expect that many
 // output reports of 65 bytes; the data is stored when the last one arrives, so an interrupted
-// write changes nothing. An output report outside a write phase is counted as rejected.
+// write changes nothing. An output report outside a write phase is counted as rejected. As a
+// hidraw node does, the command channel keeps input reports queued until they are read, whatever
+// commands follow: a host that leaves reports unread takes stale ones with its next reads. The
+// queue is the kernel's ring of 64 slots, so at most 63 reports wait; further ones are dropped.
 //
 // Acknowledgements. After every completed write (a single write command, or the last data report
 // of a bulk write; never after the announcing report, never after a read) the event report
@@ -89,6 +92,7 @@ class KeyboardEmulator : public HidBackend {
     static constexpr const char* kEventPath = "emulator/04d9:a12b/mi_02&col04";
     static constexpr const char* kCommandPath = "emulator/04d9:a12b/mi_03&col01";
     static constexpr std::size_t kEventQueueLimit = 64;
+    static constexpr std::size_t kInputQueueLimit = 63;
     static constexpr std::uint8_t kKeyEventType = 1;
     static constexpr unsigned kUntilCleared = std::numeric_limits<unsigned>::max();
 
