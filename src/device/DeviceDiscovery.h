@@ -23,6 +23,8 @@ inline constexpr std::size_t kDevicePathCapacity = 255;
 // Searches the interfaces the backend enumerates. On a match the path is copied into
 // `devicePath` and true is returned; otherwise `devicePath` keeps its previous contents. A path
 // that does not fit the path buffer is skipped: cutting it could name another interface.
-bool findDeviceInterface(HidBackend& backend, std::string_view substring, std::string& devicePath);
+// `found`, when given, receives the whole entry of the match.
+bool findDeviceInterface(HidBackend& backend, std::string_view substring, std::string& devicePath,
+                         HidDeviceInfo* found = nullptr);
 
 }  // namespace tarnholt

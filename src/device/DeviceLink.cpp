@@ -68,8 +68,9 @@ DeviceLink::~DeviceLink() {
     close();
 }
 
-std::unique_ptr<HidHandle> DeviceLink::openChannel(std::string_view tag, std::string& openedPath) {
-    if (!findDeviceInterface(backend_, tag, devicePath_)) return nullptr;
+std::unique_ptr<HidHandle> DeviceLink::openChannel(std::string_view tag, std::string& openedPath,
+                                               HidDeviceInfo* found) {
+    if (!findDeviceInterface(backend_, tag, devicePath_, found)) return nullptr;
     auto opened = backend_.open(devicePath_);
     if (!opened) return nullptr;
     openedPath = devicePath_;
@@ -84,7 +85,11 @@ bool DeviceLink::openCommandChannel() {
 }
 
 bool DeviceLink::openEventChannel() {
-    if (!eventChannel_) eventChannel_ = openChannel(kEventChannelTag, eventPath_);
+    if (!eventChannel_) {
+        HidDeviceInfo info;
+        eventChannel_ = openChannel(kEventChannelTag, eventPath_, &info);
+        if (eventChannel_) eventReportId_ = info.inputReportId.value_or(kEventReportId);
+    }
     return eventChannel_ != nullptr;
 }
 
@@ -110,7 +115,7 @@ void DeviceLink::close() {
 
 bool DeviceLink::startEventListener() {
     if (!eventChannel_) return false;
-    return listener_.start(*eventChannel_);
+    return listener_.start(*eventChannel_, eventReportId_);
 }
 
 void DeviceLink::stopEventListener() {

@@ -119,7 +119,8 @@ class DeviceLink {
   private:
     template <typename Sequence>
     auto withCommandChannel(Sequence&& sequence) -> decltype(sequence(std::declval<CommandChannel&>()));
-    std::unique_ptr<HidHandle> openChannel(std::string_view tag, std::string& openedPath);
+    std::unique_ptr<HidHandle> openChannel(std::string_view tag, std::string& openedPath,
+                                           HidDeviceInfo* found = nullptr);
     SyncResult synchronise(CommandChannel& channel);
 
     HidBackend& backend_;
@@ -135,6 +136,7 @@ class DeviceLink {
     std::atomic<bool> commandOpen_{false};
     std::unique_ptr<HidHandle> eventChannel_;
     std::string eventPath_;
+    std::uint8_t eventReportId_ = kEventReportId;  // from the event interface's descriptor
     AckSignal ack_;
     EventListener listener_;
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct HidDeviceInfo {
     std::string path;  // carries "mi_NN" (interface number) and "colNN" (top-level collection)
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
+    // The report id of the collection's input reports, when its report descriptor could be read
+    // and declares one.
+    std::optional<std::uint8_t> inputReportId = std::nullopt;
 };
 
 enum class HidIoStatus { Ok, Timeout, Error };

@@ -42,6 +42,7 @@ struct KeyboardEmulator::State {
 
     RealPacer realPacer;
     Pacer* pacer = nullptr;
+    std::uint8_t eventReportId = kEventReportId;
     std::filesystem::path stateFile;
     Status fileStatus;
 
@@ -104,7 +105,7 @@ struct KeyboardEmulator::State {
     }
 
     void acknowledge() {
-        const EventReport ack = {kEventReportId, kAckEventType, 0, 0};
+        const EventReport ack = {eventReportId, kAckEventType, 0, 0};
         if (acksToDrop > 0) {
             if (acksToDrop != kUntilCleared) --acksToDrop;
             return;
@@ -391,6 +392,7 @@ constexpr InterfaceInfo kInterfaces[] = {
 KeyboardEmulator::KeyboardEmulator(EmulatorOptions options) : state_(std::make_shared<State>()) {
     State& s = *state_;
     s.pacer = options.pacer ? options.pacer : &s.realPacer;
+    s.eventReportId = options.eventReportId;
     s.stateFile = std::move(options.stateFile);
     s.memory = factoryMemory(options.firmware);
     if (s.stateFile.empty()) return;
@@ -425,6 +427,7 @@ std::vector<HidDeviceInfo> KeyboardEmulator::enumerate() {
         if (onKeyboard(info.interface) && !state_->present) continue;
         if (!onKeyboard(info.interface) && !state_->otherDevicePresent) continue;
         result.push_back({info.path, info.vendorId, info.productId});
+        if (info.interface == Interface::Event) result.back().inputReportId = state_->eventReportId;
     }
     return result;
 }
@@ -468,7 +471,7 @@ bool KeyboardEmulator::pressKey(std::uint8_t code) {
     const auto entry = s.memory.keyEntry(slot);
     if (entry[0] != kHostActionKind || !s.memory.keyEnabled(slot)) return false;
     if (s.openEventHandles == 0) return false;
-    s.pushEvent({kEventReportId, kKeyEventType, entry[2], 0});
+    s.pushEvent({s.eventReportId, kKeyEventType, entry[2], 0});
     return true;
 }
 

@@ -7,7 +7,8 @@
 //   kForeignPath   another vendor's device (vendor 0x1209, product 0x0001) whose path also holds
 //                  "mi_03": only the vendor and product tell it apart
 //   kTypingPath    the keyboard's own typing interface, neither channel
-//   kEventPath     the event channel ("col04"): 4-byte input reports, report id 4
+//   kEventPath     the event channel ("col04"): 4-byte input reports, report id 4 unless
+//                  EmulatorOptions::eventReportId says otherwise
 //   kCommandPath   the command channel ("mi_03"): 9-byte feature reports and 65-byte data reports
 // The typing and foreign interfaces open, but refuse feature and output reports and deliver no
 // input reports.
@@ -41,7 +42,7 @@
 //
 // Acknowledgements. After every completed write (a single write command, or the last data report
 // of a bulk write; never after the announcing report, never after a read) the event report
-// {4, 4, 0, 0} is queued on the event channel. Key events are {4, 1, code, 0}. Events are queued
+// {id, 4, 0, 0} is queued on the event channel. Key events are {id, 1, code, 0}. Events are queued
 // only while an event channel handle is open (as with hidraw, a report nobody listens for is
 // lost); the queue keeps the 64 newest.
 //
@@ -66,6 +67,7 @@
 #include <vector>
 
 #include "common/Result.h"
+#include "device/CommandReport.h"
 #include "device/HidBackend.h"
 #include "device/Pacer.h"
 #include "device/emulator/EmulatorFirmware.h"
@@ -81,6 +83,9 @@ struct EmulatorOptions {
     std::filesystem::path stateFile;
     // Firmware version of a fresh memory (no state file yet, or an unusable one).
     FirmwareVersion firmware = kEmulatorDefaultFirmware;
+    // The report id of the event collection, as its report descriptor declares it (enumerate
+    // tells it with the event interface).
+    std::uint8_t eventReportId = kEventReportId;
 };
 
 class KeyboardEmulator : public HidBackend {

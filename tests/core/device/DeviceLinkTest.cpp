@@ -318,6 +318,25 @@ TEST_F(LinkFixture, OnlyTheKeyboardLeavingClosesTheLink) {
     EXPECT_FALSE(link.eventListenerRunning());
 }
 
+// A keyboard whose event collection uses another report id: its acknowledgements still count.
+TEST(LinkReportId, TheEventReportIdComesFromTheInterface) {
+    for (const std::uint8_t id : {std::uint8_t{4}, std::uint8_t{9}}) {
+        VirtualPacer pacer;
+        KeyboardEmulator emulator{EmulatorOptions{.pacer = &pacer, .stateFile = {}, .eventReportId = id}};
+        auto settings = std::make_unique<Settings>();
+        RecordingSink sink;
+        DeviceLink link{emulator, pacer, *settings, sink, DeviceLinkTimeouts{150ms, 100ms}};
+        ASSERT_TRUE(link.openCommandChannel());
+        ASSERT_TRUE(link.openEventChannel());
+        ASSERT_TRUE(link.startEventListener());
+        ASSERT_TRUE(link.readAtStartUp().ok());
+        settings->image.reportRate() = 1;
+        const auto result = link.syncToDevice();
+        EXPECT_EQ(result.outcome, SyncResult::Outcome::Written) << int(id) << ": " << result.error;
+        EXPECT_EQ(emulator.memory().reportRate, 1) << int(id);
+    }
+}
+
 TEST_F(LinkFixture, ChannelsNeedTheirOwnInterface) {
     link.close();
     emulator.remove();
