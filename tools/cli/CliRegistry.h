@@ -22,6 +22,7 @@ struct CliOptions {
     std::optional<std::string> emulate;  // set: use the emulator; non-empty: its memory file
     std::string folder;                  // program folder; empty: the executable's folder
     std::string trace;                   // file that every report is appended to; empty: none
+    std::vector<std::string> emulateFaults;  // emulator faults for this run (EmulatorFaults.h)
 };
 
 struct CliContext {
