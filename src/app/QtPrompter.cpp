@@ -7,6 +7,10 @@ namespace tarnholt {
 
 namespace {
 
+// Qt's own chooser, so it wears the skin's palette and speaks the window's language like the
+// message boxes (a desktop's native chooser would do neither).
+constexpr QFileDialog::Options kChooserOptions = QFileDialog::DontUseNativeDialog;
+
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -66,17 +70,18 @@ PromptAnswer QtPrompter::showMessage(std::string_view text, std::string_view cap
 }
 
 std::optional<std::string> QtPrompter::chooseOpenFile(const FileChooserRequest& request) {
-    return chosen(QFileDialog::getOpenFileName(parent_, toQString(request.title),
-                                               toQString(request.defaultName), toQString(request.filter)));
+    return chosen(QFileDialog::getOpenFileName(parent_, toQString(request.title), toQString(request.defaultName),
+                                               toQString(request.filter), nullptr, kChooserOptions));
 }
 
 std::optional<std::string> QtPrompter::chooseSaveFile(const FileChooserRequest& request) {
-    return chosen(QFileDialog::getSaveFileName(parent_, toQString(request.title),
-                                               toQString(request.defaultName), toQString(request.filter)));
+    return chosen(QFileDialog::getSaveFileName(parent_, toQString(request.title), toQString(request.defaultName),
+                                               toQString(request.filter), nullptr, kChooserOptions));
 }
 
 std::optional<std::string> QtPrompter::chooseFolder(std::string_view title) {
-    return chosen(QFileDialog::getExistingDirectory(parent_, toQString(title)));
+    return chosen(QFileDialog::getExistingDirectory(parent_, toQString(title), QString(),
+                                                    kChooserOptions | QFileDialog::ShowDirsOnly));
 }
 
 }  // namespace tarnholt
