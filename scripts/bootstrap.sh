@@ -14,8 +14,9 @@ packages=(
   fonts-wqy-zenhei fonts-liberation2
   # Qt's own Chinese texts for message boxes and choosers
   qt6-translations-l10n
-  # a display for windows on a machine without one
-  xvfb xauth
+  # a display for windows on a machine without one; desk tests: real input events, and a
+  # screenshot of the screen when one fails
+  xvfb xauth xdotool imagemagick
   # opening files, folders and web pages with the desktop's default program
   xdg-utils
 )

@@ -5,23 +5,13 @@
 #include <cstdio>
 
 #include "common/DebugTrace.h"
-#include "common/Utf16.h"
+#include "common/ListOrder.h"
 #include "macros/MacroManagerTexts.h"
 
 namespace tarnholt {
 
 namespace {
 constexpr std::size_t kLoopCountChars = 3;
-
-// The macro list sorts like a sorted list box: case-insensitive for ASCII letters, then by
-// UTF-16 code unit.
-bool listLess(std::string_view a, std::string_view b) {
-    const auto fold = [](char16_t c) -> char16_t { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; };
-    const std::u16string x = utf8ToUtf16(a);
-    const std::u16string y = utf8ToUtf16(b);
-    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
-                                        [&](char16_t l, char16_t r) { return fold(l) < fold(r); });
-}
 }  // namespace
 
 MacroManager::MacroManager(KeyboardHook& hook, PerformanceCounter& counter, Prompter& prompter)
@@ -49,7 +39,7 @@ void MacroManager::open(const MacroLibrary& library) {
     for (std::size_t i : order)
         names[i] = limitMacroName(library[i].name());
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return listLess(names[a], names[b]); });
+                     [&](std::size_t a, std::size_t b) { return listOrderLess(names[a], names[b]); });
     const std::size_t named = order.size();
     for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i)
         if (library[i].isFree()) order.push_back(i);
@@ -282,7 +272,7 @@ void MacroManager::insertLineAt(std::size_t index, std::string text) {
 std::size_t MacroManager::sortedPosition(std::string_view name) const {
     return static_cast<std::size_t>(
         std::upper_bound(macroNames_.begin(), macroNames_.end(), name,
-                         [](std::string_view n, const std::string& item) { return listLess(n, item); }) -
+                         [](std::string_view n, const std::string& item) { return listOrderLess(n, item); }) -
         macroNames_.begin());
 }
 
