@@ -22,11 +22,17 @@
 // keyboard did not confirm; as the image still differs from its shadow there, the next save sends
 // them again. A save that ends early still sends the closing lighting report (best effort), so
 // the keyboard is not left in its write state with its lights off.
+//
+// The link also remembers what the keyboard holds (from read-outs and confirmed writes). A save
+// sends a region that differs from the shadow or from what the keyboard holds, and every region
+// while that is unknown (before the first read-out, after a factory reset that was not read back,
+// after the link was closed): the shadow alone may describe a keyboard that was changed since.
 
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,6 +67,10 @@ struct SyncResult {
 
     bool ok() const { return outcome != Outcome::Stopped; }
 };
+
+// The names SyncResult uses for the changed regions, in the order a save sends them; the lighting
+// (carried by the closing report) comes last.
+std::vector<std::string> changedRegionNames(const ChangedRegions& changed);
 
 class DeviceLink {
   public:
@@ -122,6 +132,9 @@ class DeviceLink {
     std::unique_ptr<HidHandle> openChannel(std::string_view tag, std::string& openedPath,
                                            HidDeviceInfo* found = nullptr);
     SyncResult synchronise(CommandChannel& channel);
+    // What a save sends: the regions that differ from the shadow or from the keyboard. Call with
+    // the settings' writer lock held.
+    ChangedRegions regionsToSend() const;
 
     HidBackend& backend_;
     Pacer& pacer_;
@@ -139,6 +152,10 @@ class DeviceLink {
     std::uint8_t eventReportId_ = kEventReportId;  // from the event interface's descriptor
     AckSignal ack_;
     EventListener listener_;
+
+    // The device-held regions as the keyboard holds them; none while that is unknown. Guarded by
+    // the settings' writer lock.
+    std::optional<SettingsImage> keyboard_;
 
     std::thread readAllThread_;
     mutable std::mutex startUpMutex_;

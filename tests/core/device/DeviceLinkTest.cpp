@@ -369,6 +369,27 @@ TEST_F(LinkFixture, ReadLightingRefreshesOnlyTheLightingBytes) {
     EXPECT_EQ(settings->image.lightEffect(), 5);
 }
 
+// A factory reset that was not read back leaves the shadow describing a keyboard that no longer
+// exists: the next save sends every region, so the keyboard ends up holding the image.
+TEST_F(LinkFixture, AfterAResetThatWasNotReadBackASaveSendsEverything) {
+    readKeyboard();
+    ASSERT_TRUE(link.factoryReset().ok());
+    emulator.withholdDataReports(0);
+    ASSERT_FALSE(link.readAllSettings().ok());
+    emulator.clearFaults();
+    settle();
+    settings->image.lightBrightness() = 12;
+    const auto result = link.syncToDevice();
+    ASSERT_EQ(result.outcome, SyncResult::Outcome::Written) << result.error;
+    EXPECT_EQ(result.confirmed.size(), 5u + 32u + 1u);
+    const auto memory = emulator.memory();
+    EXPECT_EQ(memory.reportRate, settings->image.reportRate());
+    EXPECT_EQ(memory.gameMode, 1);
+    EXPECT_EQ(memory.macroSlot(3)[0], 0x42);
+    settle();
+    EXPECT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::NothingChanged);  // known again
+}
+
 TEST_F(LinkFixture, FactoryResetThenReadBack) {
     readKeyboard();
     ASSERT_TRUE(link.factoryReset().ok());
