@@ -64,9 +64,11 @@ struct KeyboardEmulator::State {
     std::deque<EventReport> events;
     std::multimap<SteadyClock::time_point, EventReport> lateEvents;
 
+    unsigned acksBeforeFault = 0;
     unsigned acksToDrop = 0;
     unsigned acksToDelay = 0;
     std::chrono::milliseconds ackDelay{0};
+    std::size_t dataPhasesBeforeWithholding = 0;
     std::optional<std::size_t> dataReportsDelivered;
 
     std::size_t badChecksums = 0;
@@ -106,6 +108,11 @@ struct KeyboardEmulator::State {
 
     void acknowledge() {
         const EventReport ack = {eventReportId, kAckEventType, 0, 0};
+        if (acksBeforeFault > 0 && (acksToDrop > 0 || acksToDelay > 0)) {
+            --acksBeforeFault;
+            pushEvent(ack);
+            return;
+        }
         if (acksToDrop > 0) {
             if (acksToDrop != kUntilCleared) --acksToDrop;
             return;
@@ -125,11 +132,13 @@ struct KeyboardEmulator::State {
     }
 
     void queueInput(std::span<const std::uint8_t> data) {
+        const bool withheld = dataReportsDelivered && dataPhasesBeforeWithholding == 0;
+        if (dataReportsDelivered && dataPhasesBeforeWithholding > 0) --dataPhasesBeforeWithholding;
         for (std::size_t offset = 0; offset < data.size(); offset += kDataReportPayload) {
             DataReport report{};
             const std::size_t n = std::min(kDataReportPayload, data.size() - offset);
             std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(offset), n, report.begin() + 1);
-            if (dataReportsDelivered && offset / kDataReportPayload >= *dataReportsDelivered) break;
+            if (withheld && offset / kDataReportPayload >= *dataReportsDelivered) break;
             if (inputReports.size() >= kInputQueueLimit) break;  // a full node drops new reports
             inputReports.push_back(report);
         }
@@ -475,26 +484,31 @@ bool KeyboardEmulator::pressKey(std::uint8_t code) {
     return true;
 }
 
-void KeyboardEmulator::dropAcks(unsigned count) {
+void KeyboardEmulator::dropAcks(unsigned count, unsigned after) {
     std::lock_guard lock(state_->mutex);
     state_->acksToDrop = count;
+    state_->acksBeforeFault = after;
 }
 
-void KeyboardEmulator::delayAcks(std::chrono::milliseconds delay, unsigned count) {
+void KeyboardEmulator::delayAcks(std::chrono::milliseconds delay, unsigned count, unsigned after) {
     std::lock_guard lock(state_->mutex);
     state_->ackDelay = delay;
     state_->acksToDelay = count;
+    state_->acksBeforeFault = after;
 }
 
-void KeyboardEmulator::withholdDataReports(std::size_t deliverFirst) {
+void KeyboardEmulator::withholdDataReports(std::size_t deliverFirst, std::size_t afterPhases) {
     std::lock_guard lock(state_->mutex);
     state_->dataReportsDelivered = deliverFirst;
+    state_->dataPhasesBeforeWithholding = afterPhases;
 }
 
 void KeyboardEmulator::clearFaults() {
     std::lock_guard lock(state_->mutex);
+    state_->acksBeforeFault = 0;
     state_->acksToDrop = 0;
     state_->acksToDelay = 0;
+    state_->dataPhasesBeforeWithholding = 0;
     state_->dataReportsDelivered.reset();
 }
 

@@ -123,12 +123,13 @@ class KeyboardEmulator : public HidBackend {
     // channel handle is open).
     bool pressKey(std::uint8_t code);
 
-    // Fault injection. Counts apply to the next acknowledgements due; kUntilCleared to all of them.
-    void dropAcks(unsigned count = kUntilCleared);
-    void delayAcks(std::chrono::milliseconds delay, unsigned count = kUntilCleared);
-    // From now on every read data phase delivers only its first `deliverFirst` input reports; the
-    // reads that expect the rest time out.
-    void withholdDataReports(std::size_t deliverFirst = 0);
+    // Fault injection. Counts apply to the next acknowledgements due, after the first `after` of
+    // them went out as usual; kUntilCleared to all of them.
+    void dropAcks(unsigned count = kUntilCleared, unsigned after = 0);
+    void delayAcks(std::chrono::milliseconds delay, unsigned count = kUntilCleared, unsigned after = 0);
+    // After the next `afterPhases` read data phases, every read data phase delivers only its first
+    // `deliverFirst` input reports; the reads that expect the rest time out.
+    void withholdDataReports(std::size_t deliverFirst = 0, std::size_t afterPhases = 0);
     void clearFaults();
     void remove();
     void reinsert();
