@@ -198,6 +198,9 @@ class Soak {
     explicit Soak(Options options) : options_(options) {}
 
     int run() {
+        // A thread started and ended first, so a runtime that starts a helper thread of its own
+        // with the first thread (ThreadSanitizer does) has done so before the count is taken.
+        std::thread([] {}).join();
         const int baseline = threadCount();
         for (int s = options_.firstSession; s < options_.firstSession + options_.sessions; ++s) {
             session_ = s;
