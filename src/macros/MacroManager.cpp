@@ -15,7 +15,11 @@ constexpr std::size_t kLoopCountChars = 3;
 }  // namespace
 
 MacroManager::MacroManager(KeyboardHook& hook, PerformanceCounter& counter, Prompter& prompter)
-    : hook_(hook), counter_(counter), prompter_(prompter), working_(std::make_unique<MacroLibrary>()) {}
+    : hook_(hook),
+      counter_(counter),
+      prompter_(prompter),
+      working_(std::make_unique<MacroLibrary>()),
+      origin_(macro_layout::kRecordCount, kFree) {}
 
 MacroManager::~MacroManager() {
     stopHook();
@@ -44,9 +48,15 @@ void MacroManager::open(const MacroLibrary& library) {
     for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i)
         if (library[i].isFree()) order.push_back(i);
     macroNames_.clear();
+    origin_.assign(macro_layout::kRecordCount, kFree);
+    openedMacros_.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(named));
+    std::ranges::sort(openedMacros_);
     for (std::size_t k = 0; k < order.size(); ++k) {
         (*working_)[k] = library[order[k]];
-        if (k < named) macroNames_.push_back(names[order[k]]);
+        if (k < named) {
+            macroNames_.push_back(names[order[k]]);
+            origin_[k] = static_cast<int>(order[k]);
+        }
     }
 
     selectedMacro_.reset();
@@ -70,6 +80,17 @@ void MacroManager::accept(MacroLibrary& library) {
     if (MacroRecord* record = selectedRecord(); record && loopEnabled_)
         record->setLoopCount(loopCountValue());
     library = *working_;
+}
+
+std::vector<MacroMove> MacroManager::macroMoves() const {
+    std::vector<MacroMove> moves;
+    for (const std::size_t from : openedMacros_) {
+        MacroMove move{from, std::nullopt};
+        for (std::size_t k = 0; k < macroNames_.size(); ++k)
+            if (origin_[k] == static_cast<int>(from)) move.to = k;
+        if (move.to != from) moves.push_back(move);
+    }
+    return moves;
 }
 
 void MacroManager::close() {
@@ -109,10 +130,14 @@ std::size_t MacroManager::renameMacro(std::size_t index, std::string_view name) 
     // The record moves with its name, so name, events and loop count stay together.
     auto& records = working_->records;
     const auto at = [&](std::size_t i) { return records.begin() + static_cast<std::ptrdiff_t>(i); };
-    if (to < index)
+    const auto origin = [&](std::size_t i) { return origin_.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (to < index) {
         std::rotate(at(to), at(index), at(index + 1));
-    else
+        std::rotate(origin(to), origin(index), origin(index + 1));
+    } else {
         std::rotate(at(index), at(index + 1), at(to + 1));
+        std::rotate(origin(index), origin(index + 1), origin(to + 1));
+    }
     records[to].setName(text);
 
     const bool wasSelected = selectedMacro_ == index;
@@ -137,6 +162,8 @@ void MacroManager::newMacro() {
     auto& records = working_->records;
     std::move_backward(records.begin() + static_cast<std::ptrdiff_t>(i), records.end() - 1, records.end());
     records[i] = MacroRecord{};
+    std::move_backward(origin_.begin() + static_cast<std::ptrdiff_t>(i), origin_.end() - 1, origin_.end());
+    origin_[i] = kFree;
     records[i].setName(name);
 
     eventLines_.clear();
@@ -165,6 +192,9 @@ void MacroManager::deleteMacro() {
     std::move(records.begin() + static_cast<std::ptrdiff_t>(i) + 1, records.end(),
               records.begin() + static_cast<std::ptrdiff_t>(i));
     records.back() = MacroRecord{};
+    std::move(origin_.begin() + static_cast<std::ptrdiff_t>(i) + 1, origin_.end(),
+              origin_.begin() + static_cast<std::ptrdiff_t>(i));
+    origin_.back() = kFree;
 
     selectedMacro_.reset();
     eventLines_.clear();
