@@ -12,6 +12,8 @@ packages=(
   # the tool: widgets, HID, hot-plug, fonts for the Chinese captions and the dialogs
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libhidapi-dev libudev-dev
   fonts-wqy-zenhei fonts-liberation2
+  # Qt's own Chinese texts for message boxes and choosers
+  qt6-translations-l10n
   # a display for windows on a machine without one; desk tests: real input events, and a
   # screenshot of the screen when one fails
   xvfb xauth xdotool imagemagick

@@ -276,7 +276,7 @@ void CVelmoraDlg::onSettingsLoaded(std::intptr_t mode) {
     }
     update();
     // A keyboard whose version is unknown (its read-out failed) is never offered an update.
-    if (mode == 0 && settings_->deviceVersion != DeviceVersion{}) {
+    if (mode == 0 && settings_->deviceVersionRead) {
         (void)checkFirmwareVersion(fileVersion_, settings_->deviceVersion, services_.folders.program,
                                    services_.prompter, services_.shell);
     }
@@ -301,8 +301,11 @@ void CVelmoraDlg::settleArrival() {
     if (shutDown_) return;
     if (!link_->commandChannelOpen() && link_->openCommandChannel()) {
         WaitCursor wait;
-        (void)link_->readAllSettings();
-        (void)link_->readDeviceInfo();
+        if (link_->readAllSettings()) {
+            (void)link_->readDeviceInfo();
+        } else {
+            link_->forgetDeviceVersion();
+        }
         setSlidersFromImage(settings_->image, *this);
     }
     if (!link_->eventChannelOpen() && link_->openEventChannel()) {
@@ -312,7 +315,8 @@ void CVelmoraDlg::settleArrival() {
 }
 
 void CVelmoraDlg::deviceRemoved() {
-    link_->close();
+    // Any USB device may have gone: only the keyboard's own leaving closes the link.
+    (void)link_->closeIfRemoved();
     debugTrace("DBT_DEVICEREMOVECOMPLETE\n");
 }
 
@@ -347,9 +351,11 @@ void CVelmoraDlg::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CVelmoraDlg::focusOutEvent(QFocusEvent* event) {
-    QDialog::focusOutEvent(event);
-    update();
+void CVelmoraDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Repaint when the window loses (or regains) the activation: a window without a focusable
+    // widget never sees a focus-out of its own.
+    if (event->type() == QEvent::ActivationChange) update();
 }
 
 void CVelmoraDlg::done(int result) {

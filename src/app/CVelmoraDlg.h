@@ -94,7 +94,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void done(int result) override;
 
     // MainWindowHost

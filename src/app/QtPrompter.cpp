@@ -7,6 +7,10 @@ namespace tarnholt {
 
 namespace {
 
+// Qt's own chooser, so it wears the skin's palette and speaks the window's language like the
+// message boxes (a desktop's native chooser would do neither).
+constexpr QFileDialog::Options kChooserOptions = QFileDialog::DontUseNativeDialog;
+
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -70,11 +74,12 @@ namespace {
 // The request's filter first, every file second.
 std::optional<std::string> runFileDialog(QWidget* parent, const FileChooserRequest& request, bool save) {
     QFileDialog dialog(parent, toQString(request.title), toQString(request.defaultName));
+    dialog.setOptions(kChooserOptions);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;
     if (!request.filter.empty()) filters << toQString(request.filter);
-    filters << QStringLiteral("All Files (*)");
+    filters << toQString(kAllFilesFilter);
     dialog.setNameFilters(filters);
     if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(toQString(request.defaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -92,7 +97,8 @@ std::optional<std::string> QtPrompter::chooseSaveFile(const FileChooserRequest& 
 }
 
 std::optional<std::string> QtPrompter::chooseFolder(std::string_view title, std::string_view startFolder) {
-    return chosen(QFileDialog::getExistingDirectory(parent_, toQString(title), toQString(startFolder)));
+    return chosen(QFileDialog::getExistingDirectory(parent_, toQString(title), toQString(startFolder),
+                                                    kChooserOptions | QFileDialog::ShowDirsOnly));
 }
 
 }  // namespace tarnholt

@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 #include "app/CVelmoraApp.h"
+#include "app/DialogLook.h"
 #include "controls/SkinFonts.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     tarnholt::registerSkinFonts();
+    if (tarnholt::installQtTranslation(app) == nullptr)
+        std::fprintf(stderr, "Tarnholt: Qt's Chinese translation is not installed (qt6-translations-l10n)\n");
+    tarnholt::applyDialogPalette();
     return tarnholt::CVelmoraApp(*options).run();
 }

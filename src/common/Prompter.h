@@ -12,9 +12,12 @@ enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class PromptAnswer { Ok, Cancel, Yes, No };
 enum class PromptIcon { None, Information, Question, Warning, Error };
 
+// Every file chooser offers this filter after the request's own.
+inline constexpr std::string_view kAllFilesFilter = "所有文件 (*)";
+
 struct FileChooserRequest {
     std::string title;
-    std::string filter;         // e.g. "配置文件 (*.bin)"; empty: all files
+    std::string filter;         // e.g. "配置文件 (*.bin)"; the chooser adds kAllFilesFilter after it
     std::string defaultName;    // proposed file name or starting path; may be empty
     std::string defaultSuffix;  // added to a typed name that has none, e.g. "bin"; may be empty
 };

@@ -42,17 +42,15 @@ void CBitSlider::loadSkin(const SkinFolders& folders) {
     resize(left_.isNull() ? QSize(kSliderTrackWidth, kSliderTrackHeight) : left_.size());
 }
 
-int CBitSlider::thumbRectLeft() const {
+int CBitSlider::valuePoint() const {
     const int range = maximum() - minimum();
     const int channel = kChannelRight - kChannelLeft;
-    const int centre = kChannelLeft + (range > 0 ? (value() - minimum()) * channel / range : 0);
-    return centre - kThumbWidth / 2;
+    return kChannelLeft + (range > 0 ? (value() - minimum()) * channel / range : 0);
 }
 
 void CBitSlider::placeThumb() {
     const int thumbWindowWidth = thumbWindow_ != nullptr ? thumbWindow_->width() : 15;
-    const int left = thumbRectLeft() + (thumbWindowWidth - kThumbWidth) / 2;
-    thumbX_ = left - 10;
+    thumbX_ = valuePoint() - thumbWindowWidth / 2;
     thumbY_ = offset_;
 }
 

@@ -27,25 +27,25 @@ class CBitWnd : public QWidget {
 class CBitSlider : public QSlider {
     Q_OBJECT
   public:
-    // The channel the thumb travels along, in slider pixels, and the thumb's own width, as a
-    // standard trackbar of the skin's size lays them out.
-    static constexpr int kChannelLeft = 13;
-    static constexpr int kChannelRight = 218;
-    static constexpr int kThumbWidth = 11;
+    // The channel the thumb's middle travels along, in slider pixels: a click maps to a value
+    // along it, and the thumb picture (15 pixels) is drawn centred on the value's point, so a
+    // press on the thumb keeps the value and the thumb stays inside the 220-pixel track.
+    static constexpr int kChannelLeft = 7;
+    static constexpr int kChannelRight = 212;
 
     CBitSlider(QWidget* parent, int controlId, QObject* notify);
 
     int controlId() const { return controlId_; }
     // Creates the thumb window once, loads the track bitmaps and takes their size.
     void loadSkin(const SkinFolders& folders);
-    // Thumb placement: x = thumb left - 10, y = the vertical offset; recomputed from the
-    // current position and geometry.
+    // Thumb placement: x = the thumb picture's left edge, centred on the point of the current
+    // value; y = the vertical offset.
     void placeThumb();
     int thumbX() const { return thumbX_; }
     int thumbY() const { return thumbY_; }
     void setThumbOffset(int offset) { offset_ = offset; }
-    // The trackbar's thumb rectangle left edge for the current position.
-    int thumbRectLeft() const;
+    // The point of the current value along the channel, in slider pixels.
+    int valuePoint() const;
     const QImage& leftTrack() const { return left_; }
     const QImage& rightTrack() const { return right_; }
     CBitWnd* thumbWindow() const { return thumbWindow_; }

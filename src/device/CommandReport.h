@@ -16,6 +16,8 @@ inline constexpr std::size_t kDataReportSize = 65;
 inline constexpr std::size_t kDataReportPayload = 64;
 inline constexpr std::size_t kEventReportSize = 4;
 inline constexpr std::uint8_t kAckEventType = 4;
+// The event collection's report id when its report descriptor cannot tell.
+inline constexpr std::uint8_t kEventReportId = 4;
 
 using CommandReport = std::array<std::uint8_t, kCommandReportSize>;
 using DataReport = std::array<std::uint8_t, kDataReportSize>;

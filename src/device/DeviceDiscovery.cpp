@@ -4,12 +4,14 @@
 
 namespace tarnholt {
 
-bool findDeviceInterface(HidBackend& backend, std::string_view substring, std::string& devicePath) {
+bool findDeviceInterface(HidBackend& backend, std::string_view substring, std::string& devicePath,
+                         HidDeviceInfo* found) {
     for (const auto& info : backend.enumerate()) {
         if (info.vendorId != kKeyboardVendorId || info.productId != kKeyboardProductId) continue;
         if (info.path.find(substring) == std::string::npos) continue;
         if (utf8ToUtf16(info.path).size() + 1 > kDevicePathCapacity) continue;
         devicePath = info.path;
+        if (found != nullptr) *found = info;
         return true;
     }
     return false;

@@ -23,7 +23,9 @@ inline constexpr std::size_t kDevicePathCapacity = 255;
 // Searches the interfaces the backend enumerates. On a match the path is copied into
 // `devicePath` and true is returned; otherwise `devicePath` keeps its previous contents. A path
 // that does not fit the path buffer is skipped: cutting it could name another interface.
-bool findDeviceInterface(HidBackend& backend, std::string_view substring, std::string& devicePath);
+// `found`, when given, receives the whole entry of the match.
+bool findDeviceInterface(HidBackend& backend, std::string_view substring, std::string& devicePath,
+                         HidDeviceInfo* found = nullptr);
 
 // Whether a channel that did not open failed for want of permission: the keyboard's command or
 // event interface is listed, but this user may not open it. Tells "no access" from "no keyboard".

@@ -32,12 +32,31 @@ Status readDeviceRegions(CommandChannel& channel, SettingsImage& image, bool yie
     return Status::success();
 }
 
+// Every region, as a save must send them when what the keyboard holds is unknown.
+ChangedRegions allRegions() {
+    ChangedRegions all;
+    all.gameMode = all.reportRate = all.keyResponse = all.keyTable = all.keyEnableBits = all.lighting = true;
+    all.macroSlots.fill(true);
+    return all;
+}
+
+void include(ChangedRegions& into, const ChangedRegions& more) {
+    into.gameMode |= more.gameMode;
+    into.reportRate |= more.reportRate;
+    into.keyResponse |= more.keyResponse;
+    into.keyTable |= more.keyTable;
+    into.keyEnableBits |= more.keyEnableBits;
+    into.lighting |= more.lighting;
+    for (std::size_t slot = 0; slot < into.macroSlots.size(); ++slot)
+        into.macroSlots[slot] = into.macroSlots[slot] || more.macroSlots[slot];
+}
+
 std::string macroSlotName(std::size_t slot) {
     return "macro slot " + std::to_string(slot);
 }
 
-// The changed regions' names in the order a save sends them; the lighting goes with the closing
-// report.
+}  // namespace
+
 std::vector<std::string> changedRegionNames(const ChangedRegions& changed) {
     std::vector<std::string> names;
     const std::pair<bool, const char*> singles[] = {{changed.gameMode, "game mode"},
@@ -52,7 +71,6 @@ std::vector<std::string> changedRegionNames(const ChangedRegions& changed) {
     if (changed.lighting) names.emplace_back("lighting");
     return names;
 }
-}  // namespace
 
 DeviceLink::DeviceLink(HidBackend& backend, Pacer& pacer, Settings& settings, MessageSink& sink,
                        DeviceLinkTimeouts timeouts)
@@ -68,22 +86,41 @@ DeviceLink::~DeviceLink() {
     close();
 }
 
-std::unique_ptr<HidHandle> DeviceLink::openChannel(std::string_view tag) {
-    if (!findDeviceInterface(backend_, tag, devicePath_)) return nullptr;
+std::unique_ptr<HidHandle> DeviceLink::openChannel(std::string_view tag, std::string& openedPath,
+                                               HidDeviceInfo* found) {
+    if (!findDeviceInterface(backend_, tag, devicePath_, found)) return nullptr;
     auto opened = backend_.open(devicePath_);
-    return opened ? std::move(*opened) : nullptr;
+    if (!opened) return nullptr;
+    openedPath = devicePath_;
+    return std::move(*opened);
 }
 
 bool DeviceLink::openCommandChannel() {
     std::lock_guard lock(commandMutex_);
-    if (!commandChannel_) commandChannel_ = openChannel(kCommandChannelTag);
+    if (!commandChannel_) commandChannel_ = openChannel(kCommandChannelTag, commandPath_);
     commandOpen_.store(commandChannel_ != nullptr);
     return commandOpen_.load();
 }
 
 bool DeviceLink::openEventChannel() {
-    if (!eventChannel_) eventChannel_ = openChannel(kEventChannelTag);
+    if (!eventChannel_) {
+        HidDeviceInfo info;
+        eventChannel_ = openChannel(kEventChannelTag, eventPath_, &info);
+        if (eventChannel_) eventReportId_ = info.inputReportId.value_or(kEventReportId);
+    }
     return eventChannel_ != nullptr;
+}
+
+bool DeviceLink::closeIfRemoved() {
+    const auto present = backend_.enumerate();
+    const auto listed = [&](const std::string& path) {
+        return std::ranges::any_of(present, [&](const HidDeviceInfo& info) { return info.path == path; });
+    };
+    const bool commandGone = commandChannelOpen() && !listed(commandPath_);
+    const bool eventGone = eventChannelOpen() && !listed(eventPath_);
+    if (!commandGone && !eventGone) return false;
+    close();
+    return true;
 }
 
 void DeviceLink::close() {
@@ -92,11 +129,13 @@ void DeviceLink::close() {
     std::lock_guard lock(commandMutex_);
     commandChannel_.reset();
     commandOpen_.store(false);
+    auto writers = settings_.lockWriters();
+    keyboard_.reset();  // the next keyboard may hold anything until it is read
 }
 
 bool DeviceLink::startEventListener() {
     if (!eventChannel_) return false;
-    return listener_.start(*eventChannel_);
+    return listener_.start(*eventChannel_, eventReportId_);
 }
 
 void DeviceLink::stopEventListener() {
@@ -144,7 +183,9 @@ Status DeviceLink::readAtStartUp() {
         if (auto status = readDeviceRegions(channel, read, true); !status) return status;
         auto writers = settings_.lockWriters();
         settings_.applyDeviceRegions(read);
+        keyboard_ = read;
         settings_.deviceVersion = firmwareVersionOf(*info);
+        settings_.deviceVersionRead = true;
         settings_.commitImage();
         return Status::success();
     });
@@ -158,18 +199,27 @@ Status DeviceLink::readAllSettings() {
         if (auto status = readDeviceRegions(channel, read, false); !status) return status;
         auto writers = settings_.lockWriters();
         settings_.applyDeviceRegions(read);
+        keyboard_ = read;
         return Status::success();
     });
 }
 
 Status DeviceLink::readDeviceInfo() {
-    return withCommandChannel([this](CommandChannel& channel) -> Status {
+    auto status = withCommandChannel([this](CommandChannel& channel) -> Status {
         auto info = tarnholt::readDeviceInfo(channel);
         if (!info) return info.status();
         auto writers = settings_.lockWriters();
         settings_.deviceVersion = firmwareVersionOf(*info);
+        settings_.deviceVersionRead = true;
         return Status::success();
     });
+    if (!status) forgetDeviceVersion();
+    return status;
+}
+
+void DeviceLink::forgetDeviceVersion() {
+    auto writers = settings_.lockWriters();
+    settings_.deviceVersionRead = false;
 }
 
 Status DeviceLink::readLighting() {
@@ -178,12 +228,27 @@ Status DeviceLink::readLighting() {
         if (auto status = tarnholt::readLighting(channel, read); !status) return status;
         auto writers = settings_.lockWriters();
         std::ranges::copy(read.lighting(), settings_.image.lighting().begin());
+        if (keyboard_) std::ranges::copy(read.lighting(), keyboard_->lighting().begin());
         return Status::success();
     });
 }
 
 Status DeviceLink::factoryReset() {
-    return withCommandChannel([](CommandChannel& channel) { return tarnholt::factoryReset(channel); });
+    return withCommandChannel([this](CommandChannel& channel) {
+        {
+            // Whatever the outcome, the keyboard may hold its defaults now: unknown until read.
+            auto writers = settings_.lockWriters();
+            keyboard_.reset();
+        }
+        return tarnholt::factoryReset(channel);
+    });
+}
+
+ChangedRegions DeviceLink::regionsToSend() const {
+    if (!keyboard_) return allRegions();
+    ChangedRegions changed = compareRegions(settings_.image, settings_.shadowImage);
+    include(changed, compareRegions(settings_.image, *keyboard_));
+    return changed;
 }
 
 SyncResult DeviceLink::syncToDevice() {
@@ -191,7 +256,7 @@ SyncResult DeviceLink::syncToDevice() {
     if (!commandChannel_) {
         auto writers = settings_.lockWriters();
         applyWinLock(settings_.image);
-        const auto changed = compareRegions(settings_.image, settings_.shadowImage);
+        const auto changed = regionsToSend();
         SyncResult result;
         if (!changed.any()) return result;
         result.outcome = SyncResult::Outcome::Stopped;
@@ -207,32 +272,47 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
     auto writers = settings_.lockWriters();
     SettingsImage& image = settings_.image;
     applyWinLock(image);
-    const ChangedRegions changed = compareRegions(image, settings_.shadowImage);
+    const ChangedRegions changed = regionsToSend();
     SyncResult result;
     if (!changed.any()) return result;
 
+    // Each region: its write, and how a confirmed write updates what the keyboard holds.
     struct Region {
         std::string name;
         bool changed;
         std::function<Status()> write;
+        std::function<void(SettingsImage&)> held;
     };
     std::vector<Region> regions = {
-        {"game mode", changed.gameMode, [&] { return writeGameMode(channel, image); }},
-        {"report rate", changed.reportRate, [&] { return writeReportRate(channel, image); }},
-        {"key response", changed.keyResponse, [&] { return writeKeyResponse(channel, image); }},
-        {"key table", changed.keyTable, [&] { return writeKeyTable(channel, image); }},
-        {"enable bits", changed.keyEnableBits, [&] { return writeEnableBits(channel, image); }},
+        {"game mode", changed.gameMode, [&] { return writeGameMode(channel, image); },
+         [&](SettingsImage& k) { k.gameMode() = image.gameMode(); }},
+        {"report rate", changed.reportRate, [&] { return writeReportRate(channel, image); },
+         [&](SettingsImage& k) { k.reportRate() = image.reportRate(); }},
+        {"key response", changed.keyResponse, [&] { return writeKeyResponse(channel, image); },
+         [&](SettingsImage& k) { k.keyResponse() = image.keyResponse(); }},
+        {"key table", changed.keyTable, [&] { return writeKeyTable(channel, image); },
+         [&](SettingsImage& k) { std::ranges::copy(image.keyTable(), k.keyTable().begin()); }},
+        {"enable bits", changed.keyEnableBits, [&] { return writeEnableBits(channel, image); },
+         [&](SettingsImage& k) { std::ranges::copy(image.keyEnableBits(), k.keyEnableBits().begin()); }},
     };
     for (std::size_t slot = 0; slot < image_layout::kMacroSlotCount; ++slot) {
-        regions.push_back({macroSlotName(slot), changed.macroSlots[slot], [&, slot] {
+        regions.push_back({macroSlotName(slot), changed.macroSlots[slot],
+                           [&, slot] {
                                MacroSlotBytes copy{};
                                std::ranges::copy(image.macroSlot(slot), copy.begin());
                                return writeMacroSlot(channel, slot, copy);
+                           },
+                           [&, slot](SettingsImage& k) {
+                               std::ranges::copy(image.macroSlot(slot), k.macroSlot(slot).begin());
                            }});
     }
     result.unconfirmed = changedRegionNames(changed);  // what the keyboard has still to confirm
 
+    bool opened = false;  // the opening report went out: the keyboard is in its write state
     const auto stop = [&](std::string error) {
+        // The opening report turned the lights off; the closing one turns them on again and ends
+        // the write state. Best effort: the keyboard may be gone.
+        if (opened) (void)writeLighting(channel, image, LightingMode::End);
         result.outcome = SyncResult::Outcome::Stopped;
         result.error = std::move(error);
         return result;
@@ -244,6 +324,7 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
 
     ack_.clear();
     if (auto sent = writeLighting(channel, image, LightingMode::Begin); !sent) return stop(sent.error());
+    opened = true;
     pacer_.sleep(10ms);
     if (!ack_.waitFor(timeouts_.acknowledgement))
         return stop("the keyboard did not acknowledge the start of the save");
@@ -255,11 +336,15 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
         if (!ack_.waitFor(timeouts_.acknowledgement))
             return stop("the keyboard did not acknowledge the " + region.name);
         confirm(region.name);
+        if (keyboard_) region.held(*keyboard_);
     }
 
     ack_.clear();
+    opened = false;  // a closing report that failed is not sent twice
     if (auto sent = writeLighting(channel, image, LightingMode::End); !sent) return stop(sent.error());
     if (changed.lighting) confirm("lighting");
+    // Every region that differed from the keyboard (all of them, when that was unknown) is on it.
+    keyboard_ = image;
     settings_.commitImage();
     result.outcome = SyncResult::Outcome::Written;
     return result;

@@ -7,7 +7,7 @@
 //                 openEventChannel();   startEventListener();
 //   arrival       openCommandChannel(); readAllSettings(); readDeviceInfo();
 //                 openEventChannel();   startEventListener();   then refresh (0x77B)
-//   removal,
+//   removal       closeIfRemoved();     (closes only when the keyboard's own interfaces are gone)
 //   shutdown      close();              (stops the listener, then closes both channels)
 //   save          syncToDevice();       commits the image itself when everything was confirmed
 //   factory reset factoryReset(); readAllSettings(); ...
@@ -20,12 +20,19 @@
 // Every acknowledgement wait is bounded (`DeviceLinkTimeouts::acknowledgement`). A keyboard that
 // stops answering ends a save early, without commit, and the result names the regions the
 // keyboard did not confirm; as the image still differs from its shadow there, the next save sends
-// them again.
+// them again. A save that ends early still sends the closing lighting report (best effort), so
+// the keyboard is not left in its write state with its lights off.
+//
+// The link also remembers what the keyboard holds (from read-outs and confirmed writes). A save
+// sends a region that differs from the shadow or from what the keyboard holds, and every region
+// while that is unknown (before the first read-out, after a factory reset that was not read back,
+// after the link was closed): the shadow alone may describe a keyboard that was changed since.
 
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,6 +68,10 @@ struct SyncResult {
     bool ok() const { return outcome != Outcome::Stopped; }
 };
 
+// The names SyncResult uses for the changed regions, in the order a save sends them; the lighting
+// (carried by the closing report) comes last.
+std::vector<std::string> changedRegionNames(const ChangedRegions& changed);
+
 class DeviceLink {
   public:
     // Everything passed in must outlive the link.
@@ -80,6 +91,9 @@ class DeviceLink {
     const std::string& devicePath() const { return devicePath_; }
     // Stops the listener, then closes both channels.
     void close();
+    // After some USB device went away: closes the link when an open channel's interface is no
+    // longer listed; another device's removal leaves it as it is. True when it closed.
+    bool closeIfRemoved();
 
     // The listener runs while the event channel is open; start() does nothing when one runs.
     bool startEventListener();
@@ -99,8 +113,11 @@ class DeviceLink {
     // The read-out after an arrival or a factory reset: the keyboard's values replace the
     // device-held regions of the image (not committed). On failure the image is left as it was.
     Status readAllSettings();
-    // Stores the firmware version into Settings::deviceVersion.
+    // Stores the firmware version into Settings::deviceVersion and marks it read; a failed read
+    // marks it unknown (forgetDeviceVersion).
     Status readDeviceInfo();
+    // The keyboard's version is unknown (a read-out failed): no version check until it is read.
+    void forgetDeviceVersion();
     // Reads the five lighting bytes into the image (the refresh after a full read-out).
     Status readLighting();
     Status factoryReset();
@@ -112,8 +129,12 @@ class DeviceLink {
   private:
     template <typename Sequence>
     auto withCommandChannel(Sequence&& sequence) -> decltype(sequence(std::declval<CommandChannel&>()));
-    std::unique_ptr<HidHandle> openChannel(std::string_view tag);
+    std::unique_ptr<HidHandle> openChannel(std::string_view tag, std::string& openedPath,
+                                           HidDeviceInfo* found = nullptr);
     SyncResult synchronise(CommandChannel& channel);
+    // What a save sends: the regions that differ from the shadow or from the keyboard. Call with
+    // the settings' writer lock held.
+    ChangedRegions regionsToSend() const;
 
     HidBackend& backend_;
     Pacer& pacer_;
@@ -124,10 +145,17 @@ class DeviceLink {
     std::string devicePath_;
     mutable std::mutex commandMutex_;  // one command sequence at a time
     std::unique_ptr<HidHandle> commandChannel_;
+    std::string commandPath_;  // the interface each open channel was opened from
     std::atomic<bool> commandOpen_{false};
     std::unique_ptr<HidHandle> eventChannel_;
+    std::string eventPath_;
+    std::uint8_t eventReportId_ = kEventReportId;  // from the event interface's descriptor
     AckSignal ack_;
     EventListener listener_;
+
+    // The device-held regions as the keyboard holds them; none while that is unknown. Guarded by
+    // the settings' writer lock.
+    std::optional<SettingsImage> keyboard_;
 
     std::thread readAllThread_;
     mutable std::mutex startUpMutex_;

@@ -7,20 +7,20 @@
 
 namespace tarnholt {
 
-std::optional<ChannelEvent> decodeEventReport(std::span<const std::uint8_t> report) {
-    if (report.size() < 2 || report[0] != kEventReportId) return std::nullopt;
+std::optional<ChannelEvent> decodeEventReport(std::span<const std::uint8_t> report, std::uint8_t reportId) {
+    if (report.size() < 2 || report[0] != reportId) return std::nullopt;
     if (report[1] == kAckEventType) return ChannelEvent{ChannelEvent::Kind::Acknowledgement};
     return ChannelEvent{ChannelEvent::Kind::Key, report.size() > 2 ? report[2] : std::uint8_t{0}};
 }
 
-bool EventListener::start(HidHandle& eventChannel) {
+bool EventListener::start(HidHandle& eventChannel, std::uint8_t reportId) {
     if (eventThread_.joinable()) {
         if (running_.load()) return false;
         eventThread_.join();  // ended on its own; reap it before starting anew
     }
     stopFlag.store(false);
     running_.store(true);
-    eventThread_ = std::thread([this, &eventChannel] { run(eventChannel); });
+    eventThread_ = std::thread([this, &eventChannel, reportId] { run(eventChannel, reportId); });
     return true;
 }
 
@@ -33,10 +33,10 @@ void EventListener::stop() {
     if (eventThread_.joinable()) eventThread_.join();
 }
 
-void EventListener::run(HidHandle& eventChannel) {
+void EventListener::run(HidHandle& eventChannel, std::uint8_t reportId) {
     while (!stopFlag.load()) {
         debugTrace("Slave Read\n");
-        EventReport report{kEventReportId, 0, 0, 0};
+        EventReport report{reportId, 0, 0, 0};
         const auto result = eventChannel.read(report, kEventReadSlice);
         if (result.status == HidIoStatus::Timeout) continue;
         if (!result.ok()) {
@@ -45,7 +45,8 @@ void EventListener::run(HidHandle& eventChannel) {
             stopRequested_.wait_for(lock, kEventReadSlice, [this] { return stopFlag.load(); });
             continue;
         }
-        const auto event = decodeEventReport(std::span(report).first(std::min(result.bytes, report.size())));
+        const auto event =
+            decodeEventReport(std::span(report).first(std::min(result.bytes, report.size())), reportId);
         if (!event) continue;
         if (event->kind == ChannelEvent::Kind::Acknowledgement) {
             ack_.raise();

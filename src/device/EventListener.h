@@ -5,7 +5,9 @@
 // never blocks, so a key event during a synchronisation's wait cannot deadlock.
 //
 // The event channel may carry other report ids of the same interface (a hidraw node delivers
-// every collection's reports); only reports with the event report id are events.
+// every collection's reports); only reports with the event collection's report id are events.
+// That id comes from the interface's report descriptor when it can be read (HidDeviceInfo), 4
+// otherwise.
 //
 // Each read waits at most 200 ms, so the thread ends within about that long after stop(); a
 // read is never issued again while one is in progress, and the last one simply times out.
@@ -22,11 +24,11 @@
 
 #include "common/UserMessages.h"
 #include "device/AckSignal.h"
+#include "device/CommandReport.h"
 #include "device/HidBackend.h"
 
 namespace tarnholt {
 
-inline constexpr std::uint8_t kEventReportId = 4;
 inline constexpr std::chrono::milliseconds kEventReadSlice{200};
 
 // What an input report of the event channel means. Reports of other ids are not events.
@@ -35,7 +37,8 @@ struct ChannelEvent {
     Kind kind;
     std::uint8_t keyCode = 0;
 };
-std::optional<ChannelEvent> decodeEventReport(std::span<const std::uint8_t> report);
+std::optional<ChannelEvent> decodeEventReport(std::span<const std::uint8_t> report,
+                                              std::uint8_t reportId = kEventReportId);
 
 class EventListener {
   public:
@@ -44,14 +47,15 @@ class EventListener {
     EventListener(const EventListener&) = delete;
     EventListener& operator=(const EventListener&) = delete;
 
-    // Starts reading `eventChannel` unless a listener runs already. The channel must outlive it.
-    bool start(HidHandle& eventChannel);
+    // Starts reading `eventChannel`, whose event reports carry `reportId`, unless a listener runs
+    // already. The channel must outlive it.
+    bool start(HidHandle& eventChannel, std::uint8_t reportId = kEventReportId);
     // Sets the stop flag and waits for the thread to end.
     void stop();
     bool running() const { return running_.load(); }
 
   private:
-    void run(HidHandle& eventChannel);
+    void run(HidHandle& eventChannel, std::uint8_t reportId);
 
     AckSignal& ack_;
     MessageSink& sink_;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct HidDeviceInfo {
     // Listed, but this user may not open it (no read and write permission on its node), so an
     // open fails however often it is tried.
     bool accessDenied = false;
+    // The report id of the collection's input reports, when its report descriptor could be read
+    // and declares one.
+    std::optional<std::uint8_t> inputReportId = std::nullopt;
 };
 
 enum class HidIoStatus { Ok, Timeout, Error };

@@ -19,15 +19,24 @@ std::vector<HidDeviceInfo> buildInterfacePaths(const std::vector<NativeHidInterf
             length += std::snprintf(tokens + length, sizeof tokens - length, "&mi_%02x",
                                     native.interfaceNumber & 0xFF);
         const std::string prefix = std::string(kPrefix) + tokens;
+        const auto reportId = [&](std::size_t collection) -> std::optional<std::uint8_t> {
+            return collection < native.inputReportIds.size() ? native.inputReportIds[collection] : std::nullopt;
+        };
         if (native.topLevelCollections <= 1) {
-            result.push_back({prefix + "#" + native.path, native.vendorId, native.productId});
+            result.push_back({.path = prefix + "#" + native.path,
+                              .vendorId = native.vendorId,
+                              .productId = native.productId,
+                              .inputReportId = reportId(0)});
             continue;
         }
         for (std::size_t collection = 1; collection <= std::min<std::size_t>(native.topLevelCollections, 99);
              ++collection) {
             char col[8];
             std::snprintf(col, sizeof col, "&col%02zu", collection);
-            result.push_back({prefix + col + "#" + native.path, native.vendorId, native.productId});
+            result.push_back({.path = prefix + col + "#" + native.path,
+                              .vendorId = native.vendorId,
+                              .productId = native.productId,
+                              .inputReportId = reportId(collection - 1)});
         }
     }
     return result;

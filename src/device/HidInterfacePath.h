@@ -16,6 +16,7 @@
 //               identical keyboards keep distinct paths.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct NativeHidInterface {
     std::uint16_t productId = 0;
     int interfaceNumber = -1;  // -1: none
     std::size_t topLevelCollections = 1;
+    // Per top-level collection, its input report id (HidReportDescriptor.h); empty when the
+    // descriptor could not be read.
+    std::vector<std::optional<std::uint8_t>> inputReportIds = {};
 };
 
 // The interfaces in enumeration order, each collection of each with its built path.

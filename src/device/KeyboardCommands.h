@@ -13,6 +13,9 @@
 
 namespace tarnholt {
 
+// The keyboard holds the lighting speed as this minus the speed.
+inline constexpr std::uint8_t kLightSpeedBase = 10;
+
 // writeLighting's first byte: mode 1 opens a synchronisation (brightness sent as 0), mode 2
 // closes it with every current value.
 enum class LightingMode : std::uint8_t { Begin = 1, End = 2 };

@@ -114,6 +114,7 @@ std::vector<HidDeviceInfo> HidapiBackend::enumerate() {
         const auto descriptor = readReportDescriptor(native.path);
         const std::size_t counted = descriptor.empty() ? 0 : countTopLevelCollections(descriptor);
         native.topLevelCollections = counted > 0 ? counted : usages[native.path].size();
+        if (counted > 0) native.inputReportIds = topLevelInputReportIds(descriptor);
     }
     std::map<std::string, bool> denied;
     for (const auto& native : interfaces)

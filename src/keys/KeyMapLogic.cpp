@@ -382,8 +382,7 @@ bool KeyMapLogic::pickActionPath(int row) {
         return true;
     }
     const FileChooserRequest request{.title = {},
-                                     .filter = std::string(keymap_texts::kRowFilters[row]) + ";;" +
-                                               std::string(keymap_texts::kAllFilesFilter),
+                                     .filter = std::string(keymap_texts::kRowFilters[row]),
                                      .defaultName = start.string()};
     const auto file = withHookAside([&] { return prompter_.chooseOpenFile(request); });
     if (!file || file->empty()) return false;

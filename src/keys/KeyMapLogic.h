@@ -53,7 +53,6 @@ inline constexpr std::string_view kChoosePath = "请为所选的功能选择路�
 inline constexpr std::string_view kNotExecutable = "所选文件不是可以运行的程序，请选择一个程序。";
 inline constexpr std::array<std::string_view, 3> kRowFilters = {"mp3 Files(*.mp3)", "exe Files(*.exe)",
                                                                 "txt Files(*.txt)"};
-inline constexpr std::string_view kAllFilesFilter = "All Files (*)";
 }  // namespace keymap_texts
 
 // An inclusive rectangle in client pixels.

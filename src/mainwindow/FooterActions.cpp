@@ -85,6 +85,9 @@ void cancelChanges(FooterContext& context) {
         auto writers = settings.lockWriters();
         settings.revert();
     }
+    // The sliders show the reverted values; left as they were, the next paint would store the
+    // cancelled positions back into the image.
+    setSlidersFromImage(settings.image, context.sliders);
     settings.computeKeyMarks();
     saveCurrentState(context);
 }

@@ -42,7 +42,8 @@ enum class FooterOutcome {
 // Asks, resets the keyboard, reads it back, and starts the host side afresh (no marks, every key
 // enabled, no key functions); then commits and writes the state file.
 FooterOutcome restoreFactorySettings(FooterContext& context);
-// Drops the edits since the last commit (the window hides itself first) and writes the state file.
+// Drops the edits since the last commit (the window hides itself first), puts the sliders back to
+// the reverted values and writes the state file.
 void cancelChanges(FooterContext& context);
 // Writes the changed regions to the keyboard, commits what it confirmed and writes the state file.
 FooterOutcome saveChanges(FooterContext& context);

@@ -5,7 +5,7 @@ namespace tarnholt {
 void applySlider(int id, Canvas& canvas, const SkinFolders& folders, SettingsImage& image,
                  SkinSliders& sliders) {
     const SliderPlacement p = sliders.placement(id);
-    int x = p.thumbX;
+    const int x = p.thumbX;
     const auto value = static_cast<std::uint8_t>(p.position);
     if (id == kSpeedSlider) {
         image.lightSpeed() = value;
@@ -13,7 +13,6 @@ void applySlider(int id, Canvas& canvas, const SkinFolders& folders, SettingsIma
         image.lightBrightness() = value;
     } else {
         image.reportRate() = value;
-        if (p.position == 0) x += 2;
     }
     canvas.copyImageRect(folders.bitmap(140), 0, 0, x, p.height, p.left, p.top);
     canvas.copyImageRect(folders.bitmap(139), x, 0, p.width - x, p.height, p.left + x, p.top);

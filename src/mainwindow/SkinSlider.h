@@ -16,7 +16,7 @@ inline constexpr int kSliderTrackHeight = 17;
 // Where a slider is and where its thumb goes, in main-window client pixels.
 struct SliderPlacement {
     int position = 0;
-    int thumbX = 0;  // thumb left - 10, from the slider's own geometry
+    int thumbX = 0;  // the thumb picture's left edge, in slider pixels
     int thumbY = 0;
     int left = 0;  // the slider window's rectangle
     int top = 0;
@@ -36,7 +36,7 @@ class SkinSliders {
 };
 
 // Stores the slider's position in its field of the image and draws the slider: the filled track
-// left of the thumb, the empty track right of it, and "Thumb.png".
+// left of the thumb, the empty track right of it, and "Thumb.png" where the placement puts it.
 void applySlider(int id, Canvas& canvas, const SkinFolders& folders, SettingsImage& image,
                  SkinSliders& sliders);
 

@@ -24,6 +24,9 @@ class Settings {
     KeyFunctionTable keyFunctionTable;
     KeyFunctionTable shadowKeyFunctions;
     DeviceVersion deviceVersion{};
+    // Whether deviceVersion came from the keyboard: a keyboard may really report 0.0, and a
+    // version that could not be read is never compared.
+    bool deviceVersionRead = false;
     KeyMarks keyMarks{};
 
     void commitImage() { shadowImage = image; }

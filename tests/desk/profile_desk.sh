@@ -34,7 +34,7 @@ desk_poll 5 test -f "$profile" || desk_fail "新建 made no Profile_1.bin"
 [ -z "$(tr -d '\0' <"$profile")" ] || desk_fail "a new profile is not all zero bytes"
 
 menu_command 3                        # 保存
-chooser="$(desk_wait_window '^Save As$')"
+chooser="$(desk_wait_window '^(另存为|Save As)$')"
 desk_keys "$chooser" Escape           # no export copy; the profile is saved all the same
 profile_is_whole() { [ "$(size_of "$profile")" = 204340 ]; }
 desk_poll 5 profile_is_whole || desk_fail "保存 left Profile_1.bin with $(size_of "$profile") bytes"
@@ -48,9 +48,9 @@ desk_wait_field gameMode 1
 
 open_profiles
 menu_command 4                        # 加载
-chooser="$(desk_wait_window '^Open$')"
+chooser="$(desk_wait_window '^(打开|Open)$')"
 desk_keys "$chooser" P r o f i l e underscore 1 period b i n Return
-desk_wait_gone '^Open$'
+desk_wait_gone '^(打开|Open)$'
 close_profiles                        # the main window takes the loaded settings
 desk_click "$DESK_MAIN" 950 620       # 保存
 desk_wait_field gameMode 0

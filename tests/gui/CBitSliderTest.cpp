@@ -95,13 +95,24 @@ TEST_F(SliderTest, MovesAndPaintsReportToTheWindowWithTheControlId) {
     EXPECT_EQ(receiver.changed, before + 1);
     EXPECT_EQ(receiver.lastId, static_cast<std::uintptr_t>(kReportRateSlider));
     EXPECT_EQ(slider.value(), 0);  // a move without the button pressed does not drag
-    // Thumb placement: the thumb's left edge is the channel position less half the thumb's width.
-    slider.setValue(3);
-    slider.placeThumb();
-    EXPECT_EQ(slider.thumbX(), CBitSlider::kChannelRight - CBitSlider::kThumbWidth / 2 + 2 - 10);
-    slider.setValue(0);
-    slider.placeThumb();
-    EXPECT_EQ(slider.thumbX(), 0);
+}
+
+// The thumb picture is centred on the point its value maps to: a press on its middle keeps the
+// value, and at both ends it stays inside the track.
+TEST_F(SliderTest, APressOnTheThumbKeepsTheValue) {
+    struct Case {
+        int maximum, value;
+    } const cases[] = {{9, 0}, {9, 9}, {9, 4}, {50, 0}, {50, 50}, {50, 17}, {3, 0}, {3, 3}, {3, 1}};
+    for (const auto& c : cases) {
+        slider.setRange(0, c.maximum);
+        slider.setValue(c.value);
+        slider.placeThumb();
+        const int thumbWidth = slider.thumbWindow()->width();
+        EXPECT_GE(slider.thumbX(), 0) << c.maximum << "/" << c.value;
+        EXPECT_LE(slider.thumbX() + thumbWidth, slider.width()) << c.maximum << "/" << c.value;
+        press(slider.thumbX() + thumbWidth / 2);
+        EXPECT_EQ(slider.value(), c.value) << c.maximum << "/" << c.value;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "keys/KeyFunctionKind.h"
 #include "settings/KeyLayout.h"
 #include "settings/StateFile.h"
+#include "update/VersionCheck.h"
 
 namespace tarnholt {
 namespace {
@@ -161,9 +162,29 @@ TEST_F(MainWindowTest, SlidersStoreTheirValueWhenMovedAndOnlyWhenChanged) {
     EXPECT_EQ(dialog->settings().image.lightBrightness(), 2);
 }
 
+TEST_F(MainWindowTest, CancelledSliderValuesAreNeverSaved) {
+    start();
+    ASSERT_TRUE(waitForLoad());
+    dialog->router().release(100, 120);  // open the lighting section
+    dialog->render();
+    dialog->slider(kBrightnessSlider).setValue(7);
+    ASSERT_TRUE(waitUntil([&] { return dialog->settings().image.lightBrightness() == 7; }));
+    dialog->router().release(880, 620);  // 取消
+    dialog->render();                    // the paint that follows stores what the sliders show
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->slider(kBrightnessSlider).value(), 33);
+    dialog->router().release(950, 620);  // 保存
+    EXPECT_EQ(emulator.memory().lighting[2], 33);
+    EXPECT_EQ(dialog->settings().image.lightBrightness(), 33);
+}
+
 TEST_F(MainWindowTest, RemovalClosesBothChannelsAndArrivalReopensAndRefreshes) {
     start();
     ASSERT_TRUE(waitForLoad());
+    emulator.setOtherDevicePresent(false);  // another device's removal changes nothing
+    dialog->deviceRemoved();
+    EXPECT_TRUE(dialog->link().commandChannelOpen());
+    EXPECT_TRUE(dialog->link().eventListenerRunning());
     emulator.remove();
     dialog->deviceRemoved();
     EXPECT_FALSE(dialog->link().commandChannelOpen());
@@ -211,6 +232,28 @@ TEST_F(MainWindowTest, RefreshOnlyNeitherReadsTheLightingNorChecksTheVersion) {
     EXPECT_EQ(prompter.messages.size(), 2u);
 }
 
+// The version check follows whether the version was read, not its value: a keyboard that reports
+// 0.0 is checked, a read-out that failed never is.
+TEST_F(MainWindowTest, TheVersionCheckNeedsAReadVersionNotANonZeroOne) {
+    KeyboardMemory memory = emulator.memory();
+    memory.firmware = FirmwareVersion{0, 0};
+    emulator.setMemory(memory);
+    start();
+    ASSERT_TRUE(waitForLoad());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, kUpdatePromptText);
+
+    // Re-plugged, and the read-out fails: the version of before is not compared again.
+    emulator.remove();
+    dialog->deviceRemoved();
+    emulator.withholdDataReports(0);
+    emulator.reinsert();
+    dialog->deviceArrived();
+    ASSERT_TRUE(waitForLoad(0, 2));
+    EXPECT_FALSE(dialog->settings().deviceVersionRead);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
 TEST_F(MainWindowTest, AKeyEventStartsTheKeysHostAction) {
     const std::size_t key = 63;  // A
     const std::uint8_t code = recordKeyCodes[key];
@@ -232,6 +275,26 @@ TEST_F(MainWindowTest, AKeyEventStartsTheKeysHostAction) {
     ASSERT_TRUE(emulator.pressKey(code));
     ASSERT_TRUE(waitUntil([&] { return !shell.opened.empty(); }));
     EXPECT_EQ(shell.opened.front(), target.string());
+}
+
+TEST_F(MainWindowTest, LosingTheActivationRepaints) {
+    start();
+    ASSERT_TRUE(waitForLoad());
+    // Counts the window's paints.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    dialog->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    QEvent deactivated(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(dialog.get(), &deactivated);
+    EXPECT_TRUE(waitUntil([&] { return counter.paints > 0; }, 1000));
+    dialog->removeEventFilter(&counter);
 }
 
 TEST_F(MainWindowTest, EnterEscapeAndF1DoNotCloseTheWindow) {

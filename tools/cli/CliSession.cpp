@@ -1,5 +1,7 @@
 #include "CliSession.h"
 
+#include "EmulatorFaults.h"
+
 #include <ostream>
 
 #include "device/DeviceDiscovery.h"
@@ -49,6 +51,7 @@ CliSession::Opened CliSession::open(CliContext& context) {
             EmulatorOptions{.pacer = &session->pacer_, .stateFile = *options.emulate});
         if (auto status = emulator->stateFileStatus(); !status)
             context.err << "tarnholt-cli: emulator state file: " << status.error() << "\n";
+        applyEmulatorFaults(*emulator, options.emulateFaults);
         session->device_ = std::move(emulator);
     } else {
 #ifdef TARNHOLT_HAVE_HIDAPI

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "CliRegistry.h"
+#include "EmulatorFaults.h"
 #include "settings/ProgramFolder.h"
 
 namespace tarnholt::cli {
@@ -36,7 +37,11 @@ std::optional<ProgramFolders> resolveFolders(CliContext& context) {
 namespace {
 void printUsage(std::ostream& out) {
     out << "usage: tarnholt-cli [--emulate[=STATE_FILE]] [--folder=DIR] [--trace=FILE] COMMAND [ARG...]\n"
-           "commands:\n";
+           "testing aid: --emulate-faults=FAULT[,FAULT...] with --emulate switches the emulator's faults\n"
+           "  on for the run (" +
+               emulatorFaultNames() +
+               ")\n"
+               "commands:\n";
     for (const auto& [name, command] : CliRegistry::instance().commands()) {
         std::string usage = command.usage.empty() ? name : command.usage;
         out << "  " << usage;
@@ -69,6 +74,13 @@ int run(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             printUsage(std::cout);
             return kExitOk;
+        } else if (takeOption(arg, "--emulate-faults", value)) {
+            auto faults = parseEmulatorFaults(value);
+            if (!faults) {
+                std::cerr << "tarnholt-cli: --emulate-faults: " << faults.error() << "\n";
+                return kExitUsage;
+            }
+            options.emulateFaults = std::move(*faults);
         } else if (takeOption(arg, "--emulate", value)) {
             options.emulate = value;
         } else if (takeOption(arg, "--folder", value) && !value.empty()) {
@@ -85,6 +97,10 @@ int run(int argc, char** argv) {
     }
     if (i >= argc) {
         printUsage(std::cerr);
+        return kExitUsage;
+    }
+    if (!options.emulateFaults.empty() && !options.emulate) {
+        std::cerr << "tarnholt-cli: --emulate-faults needs --emulate\n";
         return kExitUsage;
     }
     const CliCommand* command = CliRegistry::instance().find(argv[i]);

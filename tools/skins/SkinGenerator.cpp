@@ -16,29 +16,15 @@
 #include <cstdio>
 
 #include "controls/SkinFonts.h"
+#include "controls/SkinPalette.h"
 #include "mainwindow/KeyRects.h"
 
 namespace {
 
 using tarnholt::keyRects;
 
-// The palette. The dialogs fill some areas themselves with (35, 35, 35), (53, 53, 53) and
-// (59, 59, 59); the skin is built around those greys.
-const QColor kWindow(0x17, 0x18, 0x1B);
-const QColor kTitle(0x1E, 0x1F, 0x23);
-const QColor kPanel(0x20, 0x21, 0x25);
-const QColor kHeader(0x2B, 0x2D, 0x32);
-const QColor kBody(0x23, 0x23, 0x23);
-const QColor kControl(0x3B, 0x3B, 0x3B);
-const QColor kLine(0x3A, 0x3C, 0x42);
-const QColor kMuted(0x9A, 0x9C, 0xA3);
-const QColor kText(0xEE, 0xEF, 0xF2);
-const QColor kAccent(0xE0, 0x39, 0x3E);
-const QColor kAccentDark(0x7A, 0x1F, 0x22);
-const QColor kKeyCap(0x2E, 0x30, 0x35);
-const QColor kKeyCapLow(0x25, 0x27, 0x2B);
-const QColor kCase(0x1A, 0x1B, 0x1E);
-const QColor kPaper(0xE8, 0xEA, 0xEE);
+// The palette (controls/SkinPalette.h).
+using namespace tarnholt::skin;
 
 const char* kSans = "Liberation Sans";
 const char* kCjk = "WenQuanYi Zen Hei";
@@ -399,9 +385,9 @@ void drawPanel() {
         Painter p(&report);
         const char* rates[] = {"125Hz", "250Hz", "500Hz", "1000Hz"};
         for (int i = 0; i < 4; ++i) {
-            // Thumb centre, in section pixels: slider at +9, thumb left = channel place - 13,
-            // 7 more to its middle; position 0 draws 2 pixels further right.
-            const int centre = 9 + (13 + (205 * i) / 3) - 13 + 7 + (i == 0 ? 2 : 0);
+            // Thumb centre, in section pixels: slider at +9, the value's point along the
+            // channel (7 to 212, see CBitSlider).
+            const int centre = 9 + 7 + (205 * i) / 3;
             p.text(QRectF(centre - 24, 43, 48, 14), rates[i], kMuted, 10, kSans);
         }
     }

@@ -42,12 +42,14 @@ struct KeyboardEmulator::State {
 
     RealPacer realPacer;
     Pacer* pacer = nullptr;
+    std::uint8_t eventReportId = kEventReportId;
     std::filesystem::path stateFile;
     Status fileStatus;
 
     KeyboardMemory memory;
     bool present = true;
     bool accessDenied = false;
+    bool otherDevicePresent = true;
     unsigned generation = 0;  // raised by every removal: handles of an older generation are dead
     int openEventHandles = 0;
 
@@ -63,9 +65,11 @@ struct KeyboardEmulator::State {
     std::deque<EventReport> events;
     std::multimap<SteadyClock::time_point, EventReport> lateEvents;
 
+    unsigned acksBeforeFault = 0;
     unsigned acksToDrop = 0;
     unsigned acksToDelay = 0;
     std::chrono::milliseconds ackDelay{0};
+    std::size_t dataPhasesBeforeWithholding = 0;
     std::optional<std::size_t> dataReportsDelivered;
 
     std::size_t badChecksums = 0;
@@ -104,7 +108,12 @@ struct KeyboardEmulator::State {
     }
 
     void acknowledge() {
-        const EventReport ack = {kEventReportId, kAckEventType, 0, 0};
+        const EventReport ack = {eventReportId, kAckEventType, 0, 0};
+        if (acksBeforeFault > 0 && (acksToDrop > 0 || acksToDelay > 0)) {
+            --acksBeforeFault;
+            pushEvent(ack);
+            return;
+        }
         if (acksToDrop > 0) {
             if (acksToDrop != kUntilCleared) --acksToDrop;
             return;
@@ -118,18 +127,20 @@ struct KeyboardEmulator::State {
         pushEvent(ack);
     }
 
-    void endDataPhases() {
-        inputReports.clear();
+    void endWritePhase() {
         writePhase = WritePhase::None;
         staged.clear();
     }
 
     void queueInput(std::span<const std::uint8_t> data) {
+        const bool withheld = dataReportsDelivered && dataPhasesBeforeWithholding == 0;
+        if (dataReportsDelivered && dataPhasesBeforeWithholding > 0) --dataPhasesBeforeWithholding;
         for (std::size_t offset = 0; offset < data.size(); offset += kDataReportPayload) {
             DataReport report{};
             const std::size_t n = std::min(kDataReportPayload, data.size() - offset);
             std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(offset), n, report.begin() + 1);
-            if (dataReportsDelivered && inputReports.size() >= *dataReportsDelivered) break;
+            if (withheld && offset / kDataReportPayload >= *dataReportsDelivered) break;
+            if (inputReports.size() >= kInputQueueLimit) break;  // a full node drops new reports
             inputReports.push_back(report);
         }
         changed.notify_all();
@@ -148,7 +159,7 @@ struct KeyboardEmulator::State {
     }
 
     void command(const CommandReport& report) {
-        endDataPhases();
+        endWritePhase();
         reply = report;
         const std::uint8_t code = report[1];
         const std::uint8_t slot = report[3];
@@ -251,7 +262,7 @@ struct KeyboardEmulator::State {
             case WritePhase::None:
                 break;
         }
-        endDataPhases();
+        endWritePhase();
         save();
         acknowledge();
     }
@@ -391,6 +402,7 @@ constexpr InterfaceInfo kInterfaces[] = {
 KeyboardEmulator::KeyboardEmulator(EmulatorOptions options) : state_(std::make_shared<State>()) {
     State& s = *state_;
     s.pacer = options.pacer ? options.pacer : &s.realPacer;
+    s.eventReportId = options.eventReportId;
     s.stateFile = std::move(options.stateFile);
     s.memory = factoryMemory(options.firmware);
     if (s.stateFile.empty()) return;
@@ -423,8 +435,10 @@ std::vector<HidDeviceInfo> KeyboardEmulator::enumerate() {
     std::vector<HidDeviceInfo> result;
     for (const auto& info : kInterfaces) {
         if (onKeyboard(info.interface) && !state_->present) continue;
+        if (!onKeyboard(info.interface) && !state_->otherDevicePresent) continue;
         result.push_back(
             {info.path, info.vendorId, info.productId, onKeyboard(info.interface) && state_->accessDenied});
+        if (info.interface == Interface::Event) result.back().inputReportId = state_->eventReportId;
     }
     return result;
 }
@@ -433,7 +447,8 @@ Result<std::unique_ptr<HidHandle>> KeyboardEmulator::open(const std::string& pat
     std::lock_guard lock(state_->mutex);
     const auto it = std::find_if(std::begin(kInterfaces), std::end(kInterfaces),
                                  [&](const InterfaceInfo& info) { return path == info.path; });
-    if (it == std::end(kInterfaces) || (onKeyboard(it->interface) && !state_->present)) {
+    if (it == std::end(kInterfaces) || (onKeyboard(it->interface) && !state_->present) ||
+        (!onKeyboard(it->interface) && !state_->otherDevicePresent)) {
         return Result<std::unique_ptr<HidHandle>>::failure("no HID interface at " + path);
     }
     if (onKeyboard(it->interface) && state_->accessDenied)
@@ -469,24 +484,27 @@ bool KeyboardEmulator::pressKey(std::uint8_t code) {
     const auto entry = s.memory.keyEntry(slot);
     if (entry[0] != kHostActionKind || !s.memory.keyEnabled(slot)) return false;
     if (s.openEventHandles == 0) return false;
-    s.pushEvent({kEventReportId, kKeyEventType, entry[2], 0});
+    s.pushEvent({s.eventReportId, kKeyEventType, entry[2], 0});
     return true;
 }
 
-void KeyboardEmulator::dropAcks(unsigned count) {
+void KeyboardEmulator::dropAcks(unsigned count, unsigned after) {
     std::lock_guard lock(state_->mutex);
     state_->acksToDrop = count;
+    state_->acksBeforeFault = after;
 }
 
-void KeyboardEmulator::delayAcks(std::chrono::milliseconds delay, unsigned count) {
+void KeyboardEmulator::delayAcks(std::chrono::milliseconds delay, unsigned count, unsigned after) {
     std::lock_guard lock(state_->mutex);
     state_->ackDelay = delay;
     state_->acksToDelay = count;
+    state_->acksBeforeFault = after;
 }
 
-void KeyboardEmulator::withholdDataReports(std::size_t deliverFirst) {
+void KeyboardEmulator::withholdDataReports(std::size_t deliverFirst, std::size_t afterPhases) {
     std::lock_guard lock(state_->mutex);
     state_->dataReportsDelivered = deliverFirst;
+    state_->dataPhasesBeforeWithholding = afterPhases;
 }
 
 void KeyboardEmulator::denyAccess(bool denied) {
@@ -497,8 +515,10 @@ void KeyboardEmulator::denyAccess(bool denied) {
 void KeyboardEmulator::clearFaults() {
     std::lock_guard lock(state_->mutex);
     state_->accessDenied = false;
+    state_->acksBeforeFault = 0;
     state_->acksToDrop = 0;
     state_->acksToDelay = 0;
+    state_->dataPhasesBeforeWithholding = 0;
     state_->dataReportsDelivered.reset();
 }
 
@@ -510,7 +530,8 @@ void KeyboardEmulator::remove() {
     s.writeSession = false;
     ++s.generation;
     s.openEventHandles = 0;
-    s.endDataPhases();
+    s.endWritePhase();
+    s.inputReports.clear();
     s.reply = {};
     s.events.clear();
     s.lateEvents.clear();
@@ -525,6 +546,16 @@ void KeyboardEmulator::reinsert() {
 bool KeyboardEmulator::present() const {
     std::lock_guard lock(state_->mutex);
     return state_->present;
+}
+
+void KeyboardEmulator::setOtherDevicePresent(bool present) {
+    std::lock_guard lock(state_->mutex);
+    state_->otherDevicePresent = present;
+}
+
+bool KeyboardEmulator::inWriteSession() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->writeSession;
 }
 
 std::vector<ReportLogEntry> KeyboardEmulator::log() const {

@@ -7,7 +7,8 @@
 //   kForeignPath   another vendor's device (vendor 0x1209, product 0x0001) whose path also holds
 //                  "mi_03": only the vendor and product tell it apart
 //   kTypingPath    the keyboard's own typing interface, neither channel
-//   kEventPath     the event channel ("col04"): 4-byte input reports, report id 4
+//   kEventPath     the event channel ("col04"): 4-byte input reports, report id 4 unless
+//                  EmulatorOptions::eventReportId says otherwise
 //   kCommandPath   the command channel ("mi_03"): 9-byte feature reports and 65-byte data reports
 // The typing and foreign interfaces open, but refuse feature and output reports and deliver no
 // input reports.
@@ -16,7 +17,7 @@
 // is counted and the report ignored entirely. A report with a good checksum but an unknown code or
 // parameters the keyboard does not take (lighting mode other than 1 or 2, factory reset without
 // 0xFF, a slot above 31, a bulk length other than the announced one) is counted as rejected and
-// changes nothing. Every set-feature with a good checksum ends any data phase still running. A
+// changes nothing. Every set-feature with a good checksum ends any write phase still running. A
 // get-feature returns the reply to the last accepted set-feature: the command's code in byte 1, the
 // values in the bytes the command table lists, and a valid checksum in byte 8; write and bulk
 // commands echo their own report; before any command, and after a rejected one, the reply is all
@@ -34,11 +35,14 @@
 // memory taken at the set-feature) for the next reads of the command channel: 8, 1 and 3 reports
 // of 65 bytes, report id 0 in byte 0. The write commands 0x0D, 0x0E and 0x11 expect that many
 // output reports of 65 bytes; the data is stored when the last one arrives, so an interrupted
-// write changes nothing. An output report outside a write phase is counted as rejected.
+// write changes nothing. An output report outside a write phase is counted as rejected. As a
+// hidraw node does, the command channel keeps input reports queued until they are read, whatever
+// commands follow: a host that leaves reports unread takes stale ones with its next reads. The
+// queue is the kernel's ring of 64 slots, so at most 63 reports wait; further ones are dropped.
 //
 // Acknowledgements. After every completed write (a single write command, or the last data report
 // of a bulk write; never after the announcing report, never after a read) the event report
-// {4, 4, 0, 0} is queued on the event channel. Key events are {4, 1, code, 0}. Events are queued
+// {id, 4, 0, 0} is queued on the event channel. Key events are {id, 1, code, 0}. Events are queued
 // only while an event channel handle is open (as with hidraw, a report nobody listens for is
 // lost); the queue keeps the 64 newest.
 //
@@ -47,6 +51,7 @@
 //
 // Denied access: the keyboard's interfaces are listed with accessDenied set and do not open; a
 // handle opened before stays usable, as an open file descriptor does.
+// The foreign device can be pulled out and plugged in on its own (setOtherDevicePresent).
 //
 // Removal: enumerate no longer lists the keyboard's interfaces, opening them fails, and every call
 // on a handle opened before fails at once (waiting reads are woken). Re-insertion lists them again;
@@ -64,6 +69,7 @@
 #include <vector>
 
 #include "common/Result.h"
+#include "device/CommandReport.h"
 #include "device/HidBackend.h"
 #include "device/Pacer.h"
 #include "device/emulator/EmulatorFirmware.h"
@@ -79,6 +85,9 @@ struct EmulatorOptions {
     std::filesystem::path stateFile;
     // Firmware version of a fresh memory (no state file yet, or an unusable one).
     FirmwareVersion firmware = kEmulatorDefaultFirmware;
+    // The report id of the event collection, as its report descriptor declares it (enumerate
+    // tells it with the event interface).
+    std::uint8_t eventReportId = kEventReportId;
 };
 
 class KeyboardEmulator : public HidBackend {
@@ -90,6 +99,7 @@ class KeyboardEmulator : public HidBackend {
     static constexpr const char* kEventPath = "emulator/04d9:a12b/mi_02&col04";
     static constexpr const char* kCommandPath = "emulator/04d9:a12b/mi_03&col01";
     static constexpr std::size_t kEventQueueLimit = 64;
+    static constexpr std::size_t kInputQueueLimit = 63;
     static constexpr std::uint8_t kKeyEventType = 1;
     static constexpr unsigned kUntilCleared = std::numeric_limits<unsigned>::max();
 
@@ -115,12 +125,13 @@ class KeyboardEmulator : public HidBackend {
     // channel handle is open).
     bool pressKey(std::uint8_t code);
 
-    // Fault injection. Counts apply to the next acknowledgements due; kUntilCleared to all of them.
-    void dropAcks(unsigned count = kUntilCleared);
-    void delayAcks(std::chrono::milliseconds delay, unsigned count = kUntilCleared);
-    // From now on every read data phase delivers only its first `deliverFirst` input reports; the
-    // reads that expect the rest time out.
-    void withholdDataReports(std::size_t deliverFirst = 0);
+    // Fault injection. Counts apply to the next acknowledgements due, after the first `after` of
+    // them went out as usual; kUntilCleared to all of them.
+    void dropAcks(unsigned count = kUntilCleared, unsigned after = 0);
+    void delayAcks(std::chrono::milliseconds delay, unsigned count = kUntilCleared, unsigned after = 0);
+    // After the next `afterPhases` read data phases, every read data phase delivers only its first
+    // `deliverFirst` input reports; the reads that expect the rest time out.
+    void withholdDataReports(std::size_t deliverFirst = 0, std::size_t afterPhases = 0);
     // The keyboard's interfaces are listed as ones this user may not open (no rule grants access)
     // and opening them fails, as hidraw refuses a node without read and write permission.
     void denyAccess(bool denied = true);
@@ -128,6 +139,10 @@ class KeyboardEmulator : public HidBackend {
     void remove();
     void reinsert();
     bool present() const;
+    // Another USB device (the foreign interface) is plugged in or pulled out; the keyboard stays.
+    void setOtherDevicePresent(bool present);
+    // Between a save's opening lighting report (mode 1, lights off) and its closing one.
+    bool inWriteSession() const;
 
     // Every report in order: host reports as they arrive (also ignored ones), the keyboard's as the
     // host receives them. The observer sees each entry as it is logged, under the emulator's lock:

@@ -104,6 +104,7 @@ TEST_F(LinkFixture, StartUpReadOutFillsAndCommitsTheImage) {
     EXPECT_EQ(image.keyEnableBits()[20], 0xFF);
     EXPECT_EQ(image.bytes[0], 0x5A);
     EXPECT_EQ(settings->deviceVersion, (DeviceVersion{2, 4, 0, 0}));
+    EXPECT_TRUE(settings->deviceVersionRead);
     EXPECT_EQ(settings->shadowImage, image);
 
     auto expected = std::vector<std::string>{"09", "80", "88", "89", "81", "84", "8D", "8E"};
@@ -235,7 +236,9 @@ TEST_F(LinkFixture, UnacknowledgedSaveStopsWithoutCommitAndIsSentAgain) {
     EXPECT_EQ(result.unconfirmed, (std::vector<std::string>{"report rate", "macro slot 7", "lighting"}));
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(settings->shadowImage, shadow);
-    EXPECT_EQ(withoutData(commandsSent()), (std::vector<std::string>{"08:1"}));
+    // The closing report still went out: the keyboard left its write state and lit up again.
+    EXPECT_EQ(withoutData(commandsSent()), (std::vector<std::string>{"08:1", "08:2"}));
+    EXPECT_FALSE(emulator.inWriteSession());
 
     emulator.clearFaults();
     emulator.clearLog();
@@ -298,6 +301,42 @@ TEST_F(LinkFixture, ListenerStopsWithinItsSlice) {
     EXPECT_FALSE(link.readAllSettings().ok());
 }
 
+TEST_F(LinkFixture, OnlyTheKeyboardLeavingClosesTheLink) {
+    readKeyboard();
+    emulator.setOtherDevicePresent(false);  // a mouse or a memory stick pulled out
+    EXPECT_FALSE(link.closeIfRemoved());
+    EXPECT_TRUE(link.commandChannelOpen());
+    EXPECT_TRUE(link.eventListenerRunning());
+    settings->image.lightBrightness() = 9;
+    EXPECT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::Written);
+    EXPECT_EQ(emulator.memory().lighting[2], 9);
+
+    emulator.remove();
+    EXPECT_TRUE(link.closeIfRemoved());
+    EXPECT_FALSE(link.commandChannelOpen());
+    EXPECT_FALSE(link.eventChannelOpen());
+    EXPECT_FALSE(link.eventListenerRunning());
+}
+
+// A keyboard whose event collection uses another report id: its acknowledgements still count.
+TEST(LinkReportId, TheEventReportIdComesFromTheInterface) {
+    for (const std::uint8_t id : {std::uint8_t{4}, std::uint8_t{9}}) {
+        VirtualPacer pacer;
+        KeyboardEmulator emulator{EmulatorOptions{.pacer = &pacer, .stateFile = {}, .eventReportId = id}};
+        auto settings = std::make_unique<Settings>();
+        RecordingSink sink;
+        DeviceLink link{emulator, pacer, *settings, sink, DeviceLinkTimeouts{150ms, 100ms}};
+        ASSERT_TRUE(link.openCommandChannel());
+        ASSERT_TRUE(link.openEventChannel());
+        ASSERT_TRUE(link.startEventListener());
+        ASSERT_TRUE(link.readAtStartUp().ok());
+        settings->image.reportRate() = 1;
+        const auto result = link.syncToDevice();
+        EXPECT_EQ(result.outcome, SyncResult::Outcome::Written) << int(id) << ": " << result.error;
+        EXPECT_EQ(emulator.memory().reportRate, 1) << int(id);
+    }
+}
+
 TEST_F(LinkFixture, ChannelsNeedTheirOwnInterface) {
     link.close();
     emulator.remove();
@@ -328,6 +367,27 @@ TEST_F(LinkFixture, ReadLightingRefreshesOnlyTheLightingBytes) {
     emulator.remove();
     EXPECT_FALSE(link.readLighting().ok());
     EXPECT_EQ(settings->image.lightEffect(), 5);
+}
+
+// A factory reset that was not read back leaves the shadow describing a keyboard that no longer
+// exists: the next save sends every region, so the keyboard ends up holding the image.
+TEST_F(LinkFixture, AfterAResetThatWasNotReadBackASaveSendsEverything) {
+    readKeyboard();
+    ASSERT_TRUE(link.factoryReset().ok());
+    emulator.withholdDataReports(0);
+    ASSERT_FALSE(link.readAllSettings().ok());
+    emulator.clearFaults();
+    settle();
+    settings->image.lightBrightness() = 12;
+    const auto result = link.syncToDevice();
+    ASSERT_EQ(result.outcome, SyncResult::Outcome::Written) << result.error;
+    EXPECT_EQ(result.confirmed.size(), 5u + 32u + 1u);
+    const auto memory = emulator.memory();
+    EXPECT_EQ(memory.reportRate, settings->image.reportRate());
+    EXPECT_EQ(memory.gameMode, 1);
+    EXPECT_EQ(memory.macroSlot(3)[0], 0x42);
+    settle();
+    EXPECT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::NothingChanged);  // known again
 }
 
 TEST_F(LinkFixture, FactoryResetThenReadBack) {

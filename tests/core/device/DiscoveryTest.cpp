@@ -144,6 +144,31 @@ TEST(HidReportDescriptor, CountsTopLevelCollectionsOnly) {
     EXPECT_EQ(countTopLevelCollections(wide), 1u);
 }
 
+TEST(HidReportDescriptor, TellsEachTopLevelCollectionsInputReportId) {
+    using Ids = std::vector<std::optional<std::uint8_t>>;
+    // The sample: ids 1, 2 and 4 carry input; the third collection has only a feature report.
+    EXPECT_EQ(topLevelInputReportIds(kInterface2Descriptor), (Ids{1, 2, std::nullopt, 4}));
+    // Another keyboard's interface: the event collection uses id 7, and its id is declared before
+    // the collection opens (a global item that carries over). No ids at all: none.
+    const std::vector<std::uint8_t> other = {
+        0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x02, 0x75, 0x10, 0x95, 0x01, 0x81, 0x00, 0xC0,
+        0x85, 0x07, 0x06, 0x01, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x75, 0x08, 0x95, 0x03, 0x81, 0x02, 0xC0};
+    EXPECT_EQ(topLevelInputReportIds(other), (Ids{2, 7}));
+    const std::vector<std::uint8_t> noIds = {0x06, 0x01, 0xFF, 0x09, 0x01, 0xA1, 0x01,
+                                             0x75, 0x08, 0x95, 0x03, 0x81, 0x02, 0xC0};
+    EXPECT_EQ(topLevelInputReportIds(noIds), (Ids{std::nullopt}));
+    EXPECT_TRUE(topLevelInputReportIds({}).empty());
+}
+
+TEST(HidInterfacePath, CarriesEachCollectionsInputReportId) {
+    auto sample = kHidrawSample;
+    sample[2].inputReportIds = {1, 2, std::nullopt, 7};
+    const auto built = buildInterfacePaths(sample);
+    EXPECT_EQ(built[5].inputReportId, std::optional<std::uint8_t>(7));
+    EXPECT_EQ(built[4].inputReportId, std::nullopt);
+    EXPECT_EQ(built[6].inputReportId, std::nullopt);  // descriptor not read
+}
+
 TEST(HidInterfacePath, CarriesInterfaceAndCollectionTokens) {
     const auto built = buildInterfacePaths(kHidrawSample);
     std::vector<std::string> paths;

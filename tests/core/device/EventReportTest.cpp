@@ -22,6 +22,12 @@ TEST(EventReport, OnlyTheEventReportIdIsAnEvent) {
         {{2, 0x20, 0, 0}, std::nullopt, 0},
         {{4}, std::nullopt, 0},
     };
+    // The event collection's id comes from the descriptor: with id 7, reports of id 4 are
+    // another collection's.
+    EXPECT_FALSE(decodeEventReport(std::vector<std::uint8_t>{4, 4, 0, 0}, 7).has_value());
+    const auto seven = decodeEventReport(std::vector<std::uint8_t>{7, 4, 0, 0}, 7);
+    ASSERT_TRUE(seven.has_value());
+    EXPECT_EQ(seven->kind, Kind::Acknowledgement);
     for (const auto& c : cases) {
         const auto event = decodeEventReport(c.report);
         ASSERT_EQ(event.has_value(), c.kind.has_value()) << int(c.report[0]) << " " << c.report.size();

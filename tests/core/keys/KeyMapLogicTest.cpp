@@ -356,7 +356,7 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
     EXPECT_EQ(rig.result.actionPath, song);
     rig.clickArea(3);
     ASSERT_EQ(rig.prompter.openRequests.size(), 3u);
-    EXPECT_EQ(rig.prompter.openRequests[0].filter, "mp3 Files(*.mp3);;All Files (*)");
+    EXPECT_EQ(rig.prompter.openRequests[0].filter, "mp3 Files(*.mp3)");
     EXPECT_EQ(rig.prompter.openRequests[0].defaultName, "/home/user");
     EXPECT_EQ(rig.prompter.openRequests[2].defaultName, folder.path().string());  // the row's last folder
 

@@ -105,8 +105,13 @@ TEST_F(FooterActionsTest, CancelRevertsRemarksAndStoresTheLastCommittedState) {
     settings->image.gameMode() = 0;
     settings->keyFunctionTable[5].bytes[1] = 9;
     settings->keyMarks.fill(1);
+    settings->image.lightBrightness() = 3;
+    sliders.setPosition(kBrightnessSlider, 3);
+    sliders.setPosition(kReportRateSlider, 0);
     cancelChanges(context);
     EXPECT_EQ(settings->image.gameMode(), 1);
+    EXPECT_EQ(sliders.position(kBrightnessSlider), 20);
+    EXPECT_EQ(sliders.position(kReportRateSlider), settings->image.reportRate());
     EXPECT_EQ(settings->keyFunctionTable[5].bytes[1], 7);
     EXPECT_EQ(settings->keyMarks[126], 1);  // entries past the keys are left alone
     EXPECT_EQ(stateFile()->image.gameMode(), 1);

@@ -37,20 +37,29 @@ TEST(ApplySlider, StoresTheValueAndDrawsTrackAndThumb) {
                                                       "copy Thumb.png 0,0 15x14 -> 92,231"}));
 }
 
-TEST(ApplySlider, ReportRateAtZeroDrawsItsThumbTwoPixelsRight) {
-    testing::RecordingCanvas canvas;
-    testing::FakeSkinSliders sliders;
-    SettingsImage image;
-    image.reportRate() = 3;
+// The thumb goes exactly where the placement puts it, for every slider at both ends, so it stays
+// centred on the point a click maps to.
+TEST(ApplySlider, DrawsEveryThumbAtItsPlacement) {
+    struct Case {
+        int id, position, thumbX;
+        const char* thumb;
+    } const cases[] = {
+        {kSpeedSlider, 0, 0, "copy Thumb.png 0,0 15x14 -> 28,300"},
+        {kSpeedSlider, 9, 205, "copy Thumb.png 0,0 15x14 -> 233,300"},
+        {kBrightnessSlider, 0, 0, "copy Thumb.png 0,0 15x14 -> 28,300"},
+        {kBrightnessSlider, 50, 205, "copy Thumb.png 0,0 15x14 -> 233,300"},
+        {kReportRateSlider, 0, 0, "copy Thumb.png 0,0 15x14 -> 28,300"},
+        {kReportRateSlider, 3, 205, "copy Thumb.png 0,0 15x14 -> 233,300"},
+    };
     const SkinFolders folders{"skin", "res"};
-    sliders.sliders[kReportRateSlider].placement = {0, 0, 0, 28, 299, 220, 17};
-    applySlider(kReportRateSlider, canvas, folders, image, sliders);
-    EXPECT_EQ(image.reportRate(), 0);
-    EXPECT_EQ(canvas.calls.back(), "copy Thumb.png 0,0 15x14 -> 30,300");
-    // The speed slider at zero keeps its place.
-    sliders.sliders[kSpeedSlider].placement = {0, 0, 0, 28, 278, 220, 17};
-    applySlider(kSpeedSlider, canvas, folders, image, sliders);
-    EXPECT_EQ(canvas.calls.back(), "copy Thumb.png 0,0 15x14 -> 28,279");
+    for (const auto& c : cases) {
+        testing::RecordingCanvas canvas;
+        testing::FakeSkinSliders sliders;
+        SettingsImage image;
+        sliders.sliders[c.id].placement = {c.position, c.thumbX, 0, 28, 299, 220, 17};
+        applySlider(c.id, canvas, folders, image, sliders);
+        EXPECT_EQ(canvas.calls.back(), c.thumb) << c.id << " at " << c.position;
+    }
 }
 
 }  // namespace

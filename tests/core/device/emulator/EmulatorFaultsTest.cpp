@@ -32,6 +32,19 @@ TEST_F(EmulatorTest, DroppedAcknowledgementsForACountOrUntilCleared) {
     EXPECT_EQ(drainEvents(), acks(1));
 }
 
+TEST_F(EmulatorTest, FaultsCanStartPartWayThrough) {
+    emulator.dropAcks(1, 2);  // two acknowledgements go out, the third is dropped
+    for (int i = 0; i < 4; ++i)
+        set(kReportRateOne);
+    EXPECT_EQ(drainEvents(), acks(3));
+
+    emulator.withholdDataReports(1, 1);  // the first read phase is whole, later ones stop early
+    set(makeCommandReport(kReadKeyTable));
+    EXPECT_EQ(readData(8).size(), 8 * kDataReportPayload);
+    set(makeCommandReport(kReadKeyTable));
+    EXPECT_EQ(readData(8).size(), kDataReportPayload);
+}
+
 TEST_F(EmulatorTest, ALateAcknowledgementArrivesAfterItsDelayAndWakesTheReader) {
     emulator.delayAcks(60ms, 1);
     set(kReportRateOne);

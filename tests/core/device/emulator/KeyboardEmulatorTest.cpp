@@ -166,6 +166,24 @@ TEST_F(EmulatorTest, BulkReadsDeliverTheMemoryAndNothingMore) {
     EXPECT_TRUE(drainEvents().empty());
 }
 
+// As on a hidraw node, unread input reports wait for the reader whatever commands follow, up to
+// the kernel's bound; a read after another command takes the stale ones first.
+TEST_F(EmulatorTest, UnreadInputReportsStayQueuedAcrossCommands) {
+    const KeyboardMemory m = distinctMemory();
+    emulator.setMemory(m);
+    set(makeCommandReport(kReadKeyTable));
+    EXPECT_EQ(readData(2).size(), 2 * kDataReportPayload);
+    set(makeCommandReport(kReadReportRate));
+    EXPECT_EQ(get()[2], m.reportRate);
+    const Bytes rest(m.keyTable.begin() + 2 * kDataReportPayload, m.keyTable.end());
+    EXPECT_EQ(readData(6), rest);
+    EXPECT_TRUE(readData(1).empty());
+
+    for (int i = 0; i < 9; ++i)
+        set(makeCommandReport(kReadKeyTable));  // 72 reports, nothing read
+    EXPECT_EQ(readData(80).size(), KeyboardEmulator::kInputQueueLimit * kDataReportPayload);
+}
+
 TEST_F(EmulatorTest, BulkWritesAreStoredAndAcknowledgedOnlyAfterTheLastDataReport) {
     const KeyboardMemory start = distinctMemory();
     Bytes table(512), bits(21), slot(192);

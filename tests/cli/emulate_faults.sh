@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# tarnholt-cli with the emulator's faults switched on for one run: a save whose acknowledgements
+# are dropped exits 3, names what was not written, and still ends with the closing lighting report.
+set -euo pipefail
+cli="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cli" --help > help.txt
+grep -q -- "--emulate-faults=" help.txt && grep -q "drop-acks" help.txt || fail "--help does not document the faults"
+
+rc=0
+"$cli" --emulate=kb.state --emulate-faults=drop-acks --folder=. --trace=trace.txt set brightness=20 \
+    > out.txt 2> err.txt || rc=$?
+[ "$rc" = 3 ] || fail "a save without acknowledgements gave exit $rc"
+grep -qx "not written: lighting" err.txt || fail "the unconfirmed lighting is not named: $(cat err.txt)"
+last="$(awk '$2 == "cmd" && $3 == "set" {line = $0} END {print line}' trace.txt)"
+[[ "$last" =~ \ cmd\ set\ 00\ 08\ 02\  ]] || fail "the trace does not end with the closing lighting report: $last"
+
+for bad in "--emulate --emulate-faults=melt" "--emulate-faults=drop-acks"; do
+    rc=0
+    # shellcheck disable=SC2086
+    "$cli" $bad show > /dev/null 2>&1 || rc=$?
+    [ "$rc" = 1 ] || fail "\"$bad\" gave exit $rc, not a usage error"
+done
+echo "ok"
