@@ -4,16 +4,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <set>
-#include <utility>
 
-#include "device/HidInterfacePath.h"
-#include "device/HidReportDescriptor.h"
 #include "device/ReportIdRestore.h"
+#include "hidapi/HidapiInterfaces.h"
 
 namespace tarnholt {
 
@@ -68,15 +61,6 @@ class HidapiHandle : public HidHandle {
     hid_device* device_;
 };
 
-// The node's report descriptor as the kernel exposes it; empty when it cannot be read.
-std::vector<std::uint8_t> readReportDescriptor(const std::string& nodePath) {
-    const auto node = std::filesystem::path(nodePath).filename();
-    std::ifstream in(std::filesystem::path("/sys/class/hidraw") / node / "device" / "report_descriptor",
-                     std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 HidapiBackend::HidapiBackend() : initialised_(hid_init() == 0) {}
@@ -86,31 +70,12 @@ HidapiBackend::~HidapiBackend() {
 }
 
 std::vector<HidDeviceInfo> HidapiBackend::enumerate() {
-    // hidapi lists a hidraw node once per usage it finds in the descriptor (nested ones and
-    // repeats included, before 0.14): one entry per node, its top-level collections counted from
-    // the descriptor itself.
-    std::vector<NativeHidInterface> interfaces;
-    std::map<std::string, std::set<std::pair<unsigned, unsigned>>> usages;
-    hid_device_info* list = hid_enumerate(0, 0);
-    for (const hid_device_info* info = list; info != nullptr; info = info->next) {
-        if (info->path == nullptr) continue;
-        auto& seen = usages[info->path];
-        if (seen.empty())
-            interfaces.push_back({info->path, info->vendor_id, info->product_id, info->interface_number, 1});
-        seen.emplace(info->usage_page, info->usage);
-    }
-    hid_free_enumeration(list);
-    for (auto& native : interfaces) {
-        const auto descriptor = readReportDescriptor(native.path);
-        const std::size_t counted = descriptor.empty() ? 0 : countTopLevelCollections(descriptor);
-        native.topLevelCollections = counted > 0 ? counted : usages[native.path].size();
-    }
-    return buildInterfacePaths(interfaces);
+    return listHidapiInterfaces();
 }
 
 Result<std::unique_ptr<HidHandle>> HidapiBackend::open(const std::string& path) {
     if (!initialised_) return Result<std::unique_ptr<HidHandle>>::failure("the HID library did not start");
-    hid_device* device = hid_open_path(nativePathOf(path).c_str());
+    hid_device* device = hid_open_path(hidapiOpenPath(path).c_str());
     if (device == nullptr) return Result<std::unique_ptr<HidHandle>>::failure("cannot open " + path);
     return std::unique_ptr<HidHandle>(std::make_unique<HidapiHandle>(device));
 }

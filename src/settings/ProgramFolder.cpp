@@ -1,20 +1,13 @@
 #include "settings/ProgramFolder.h"
 
-#include <system_error>
+#include "common/ExecutablePath.h"
 
 namespace tarnholt {
 
 Result<std::filesystem::path> programFolder() {
-#if defined(__linux__)
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return Result<std::filesystem::path>::failure("cannot find the program's executable: " +
-                                                      error.message());
-    return executable.parent_path();
-#else
-    return Result<std::filesystem::path>::failure("cannot find the program's executable on this platform");
-#endif
+    const auto executable = executablePath();
+    if (!executable) return executable.status();
+    return executable->parent_path();
 }
 
 std::filesystem::path skinFolder(const std::filesystem::path& programFolder) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "common/PathText.h"
 #include "device/emulator/KeyboardEmulator.h"
 #include "settings/StateFile.h"
 #ifdef TARNHOLT_HAVE_HIDAPI
@@ -39,7 +40,7 @@ CliSession::Opened CliSession::open(CliContext& context) {
 
     if (options.emulate) {
         auto emulator = std::make_unique<KeyboardEmulator>(
-            EmulatorOptions{.pacer = &session->pacer_, .stateFile = *options.emulate});
+            EmulatorOptions{.pacer = &session->pacer_, .stateFile = pathFromUtf8(*options.emulate)});
         if (auto status = emulator->stateFileStatus(); !status)
             context.err << "tarnholt-cli: emulator state file: " << status.error() << "\n";
         session->device_ = std::move(emulator);
@@ -53,7 +54,7 @@ CliSession::Opened CliSession::open(CliContext& context) {
 
     HidBackend* backend = session->device_.get();
     if (!options.trace.empty()) {
-        session->traceFile_.open(options.trace, std::ios::app);
+        session->traceFile_.open(pathFromUtf8(options.trace), std::ios::app);
         if (!session->traceFile_)
             return failed(context, kExitUsage, "cannot open the trace file " + options.trace);
         session->trace_ = std::make_unique<HidTrace>(*backend, session->traceFile_, session->pacer_);

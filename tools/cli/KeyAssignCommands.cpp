@@ -10,6 +10,7 @@
 
 #include "CliRegistry.h"
 #include "CliSession.h"
+#include "common/PathText.h"
 #include "keys/KeyAssignment.h"
 #include "keys/KeyAssignmentText.h"
 #include "keys/KeyCodeTable.h"
@@ -100,10 +101,10 @@ int runVersion(CliContext& context) {
     const DeviceVersion expected = file ? *file : DeviceVersion{};
     context.out << "keyboard firmware: " << versionText(device) << "\n"
                 << kVersionFileName << ":           " << versionText(expected) << " ("
-                << versionFilePath(session->folder()).string() << ")\n"
+                << pathToUtf8(versionFilePath(session->folder())) << ")\n"
                 << "update due:        ";
     if (updateDue(expected, device))
-        context.out << "yes, the updater is " << updaterPath(session->folder()).string() << "\n";
+        context.out << "yes, the updater is " << pathToUtf8(updaterPath(session->folder())) << "\n";
     else
         context.out << "no\n";
     return kExitOk;

@@ -3,8 +3,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CliRegistry.h"
+#include "common/CommandLine.h"
+#include "common/PathText.h"
 #include "settings/ProgramFolder.h"
 
 namespace tarnholt::cli {
@@ -25,7 +28,7 @@ const CliCommand* CliRegistry::find(const std::string& name) const {
 }
 
 std::optional<std::filesystem::path> resolveProgramFolder(CliContext& context) {
-    if (!context.options.folder.empty()) return std::filesystem::path(context.options.folder);
+    if (!context.options.folder.empty()) return pathFromUtf8(context.options.folder);
     auto found = programFolder();
     if (!found) {
         context.err << "tarnholt-cli: cannot tell the program folder: " << found.error()
@@ -102,5 +105,11 @@ int run(int argc, char** argv) {
 }  // namespace tarnholt::cli
 
 int main(int argc, char** argv) {
-    return tarnholt::cli::run(argc, argv);
+    tarnholt::useUtf8Console();
+    std::vector<std::string> arguments = tarnholt::commandLineArguments(argc, argv);
+    std::vector<char*> pointers;
+    for (auto& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return tarnholt::cli::run(static_cast<int>(arguments.size()), pointers.data());
 }
