@@ -34,6 +34,11 @@ HANDLE createTemporary(const std::filesystem::path& target, std::filesystem::pat
 
 Status writeFileAtomically(const std::filesystem::path& target,
                            std::initializer_list<std::span<const std::uint8_t>> blocks) {
+    // Only a file is ever replaced: a folder of that name stays, with all it holds.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return Status::failure("cannot replace " + pathToUtf8(target) + ": it is a folder");
+
     std::filesystem::path temp;
     DWORD error = ERROR_FILE_EXISTS;
     const HANDLE file = createTemporary(target, temp, error);
@@ -60,15 +65,11 @@ Status writeFileAtomically(const std::filesystem::path& target,
         DeleteFileW(temp.c_str());
         return Status::failure(describe("cannot close", target, code));
     }
-    // An existing file is replaced in one step that keeps its attributes and permissions; a new
-    // one is moved into place. Both leave either the old or the new file, never part of one.
-    BOOL replaced = ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                 nullptr, nullptr);
-    DWORD code = replaced ? ERROR_SUCCESS : GetLastError();
-    if (!replaced && (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)) {
-        replaced = MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        code = replaced ? ERROR_SUCCESS : GetLastError();
-    }
+    // One rename over the old file, flushed through to the disk before it returns: either the
+    // old or the new file is there, never part of one.
+    const BOOL replaced =
+        MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const DWORD code = replaced ? ERROR_SUCCESS : GetLastError();
     if (!replaced) {
         DeleteFileW(temp.c_str());
         return Status::failure(describe("cannot replace", target, code));

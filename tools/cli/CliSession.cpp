@@ -54,7 +54,8 @@ CliSession::Opened CliSession::open(CliContext& context) {
 
     HidBackend* backend = session->device_.get();
     if (!options.trace.empty()) {
-        session->traceFile_.open(pathFromUtf8(options.trace), std::ios::app);
+        // Binary: the same bytes, "\n" line ends included, on every platform.
+        session->traceFile_.open(pathFromUtf8(options.trace), std::ios::app | std::ios::binary);
         if (!session->traceFile_)
             return failed(context, kExitUsage, "cannot open the trace file " + options.trace);
         session->trace_ = std::make_unique<HidTrace>(*backend, session->traceFile_, session->pacer_);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "common/PathText.h"
+
 namespace tarnholt::testing {
 
 class TempFolder {
@@ -36,14 +38,14 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / pathFromUtf8(name); }
 
     std::vector<std::uint8_t> read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
+        std::ifstream in(*this / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     void write(const std::string& name, std::span<const std::uint8_t> bytes) const {
-        std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+        std::ofstream out(*this / name, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::size_t fileCount() const {
