@@ -55,7 +55,8 @@ Status writeFileAtomically(const std::filesystem::path& target,
         while (done < block.size()) {
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(block.size() - done, 1u << 30));
             DWORD written = 0;
-            if (!WriteFile(file, block.data() + done, chunk, &written, nullptr)) return fail("cannot write", GetLastError());
+            if (!WriteFile(file, block.data() + done, chunk, &written, nullptr))
+                return fail("cannot write", GetLastError());
             done += written;
         }
     }

@@ -16,7 +16,8 @@ Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, "rb"), &std::fclose);
     if (!file) {
         if (errno == ENOENT) return BlockFileRead{};
-        return Result<BlockFileRead>::failure("cannot open " + pathToUtf8(path) + ": " + std::strerror(errno));
+        return Result<BlockFileRead>::failure("cannot open " + pathToUtf8(path) + ": " +
+                                              std::strerror(errno));
     }
     BlockFileRead read{true, 0};
     for (const auto& block : blocks) {
@@ -25,7 +26,8 @@ Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
         if (n < block.size()) break;
     }
     if (std::ferror(file.get()))
-        return Result<BlockFileRead>::failure("cannot read " + pathToUtf8(path) + ": " + std::strerror(errno));
+        return Result<BlockFileRead>::failure("cannot read " + pathToUtf8(path) + ": " +
+                                              std::strerror(errno));
     return read;
 }
 

@@ -19,7 +19,8 @@ Result<std::filesystem::path> executablePath() {
             buffer.resize(length);
             return std::filesystem::path(buffer);
         }
-        if (buffer.size() >= 32768) return Result<std::filesystem::path>::failure("the program's path is too long");
+        if (buffer.size() >= 32768)
+            return Result<std::filesystem::path>::failure("the program's path is too long");
         buffer.resize(buffer.size() * 2);
     }
 }

@@ -17,7 +17,8 @@ std::string win32ErrorText(unsigned long code) {
     if (length > 0 && buffer != nullptr)
         text = utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), length));
     if (buffer != nullptr) LocalFree(buffer);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
+    while (!text.empty() &&
+           (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
         text.pop_back();
     char number[32];
     std::snprintf(number, sizeof number, "error %lu", code);

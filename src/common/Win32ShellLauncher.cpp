@@ -1,6 +1,7 @@
 #include "common/Win32ShellLauncher.h"
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <shellapi.h>
 
 #include <algorithm>
@@ -84,12 +85,14 @@ Status Win32ShellLauncher::open(const std::string& target) {
     if (target.empty()) return Status::failure("nothing to open");
     if (!isUrl(target)) {
         std::error_code error;
-        if (!std::filesystem::exists(pathFromUtf8(target), error)) return Status::failure(target + " does not exist");
+        if (!std::filesystem::exists(pathFromUtf8(target), error))
+            return Status::failure(target + " does not exist");
     }
     return execute(wide(target), L"", L"", target);
 }
 
-Status Win32ShellLauncher::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
+Status Win32ShellLauncher::startProgram(const std::string& program,
+                                        const std::vector<std::string>& arguments) {
     if (program.empty()) return Status::failure("no program to start");
     if (program.find_first_of("\\/:") == std::string::npos)
         return execute(wide(program), windowsCommandLine(arguments), L"", program);
@@ -100,7 +103,8 @@ Status Win32ShellLauncher::startProgram(const std::string& program, const std::v
     if (!std::filesystem::is_regular_file(path, error) || !isProgramFile(path))
         return Status::failure(program + " is not a program");
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return execute(absolute.native(), windowsCommandLine(arguments), absolute.parent_path().native(), program);
+    return execute(absolute.native(), windowsCommandLine(arguments), absolute.parent_path().native(),
+                   program);
 }
 
 }  // namespace tarnholt

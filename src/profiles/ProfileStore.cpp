@@ -28,7 +28,8 @@ namespace {
 Status readProfileFile(const fs::path& path, SettingsImage& image, KeyFunctionTable& table) {
     const Result<BlockFileRead> read = readConfigurationFile(path, &image, table);
     if (!read) return read.status();
-    if (!read->found) return Status::failure("cannot open " + pathToUtf8(path) + ": " + std::strerror(ENOENT));
+    if (!read->found)
+        return Status::failure("cannot open " + pathToUtf8(path) + ": " + std::strerror(ENOENT));
     return Status::success();
 }
 
@@ -91,7 +92,9 @@ ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, 
 }
 
 FileChooserRequest ProfileStore::chooserRequest() const {
-    return {{}, std::string(texts::kChooserFilter), pathToUtf8(programFolder_ / pathFromUtf8(texts::kChooserName))};
+    return {{},
+            std::string(texts::kChooserFilter),
+            pathToUtf8(programFolder_ / pathFromUtf8(texts::kChooserName))};
 }
 
 // New and Copy never pick a name whose file is already there, listed or not, so they cannot
@@ -133,7 +136,8 @@ ProfileResult ProfileStore::copyProfile() {
 
     std::string name =
         copyProfileName(items_[*selection_], [this](const std::string& n) { return nameTaken(n); });
-    const Status written = writeConfigurationFile(folder_ / pathFromUtf8(profileFileName(name)), *image, *table);
+    const Status written =
+        writeConfigurationFile(folder_ / pathFromUtf8(profileFileName(name)), *image, *table);
     reload();
     if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
     return {ProfileOutcome::Done, std::move(name), {}};

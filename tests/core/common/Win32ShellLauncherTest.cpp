@@ -61,12 +61,11 @@ TEST(Win32ShellLauncher, CommandLinesKeepEachArgumentWhole) {
         std::vector<std::string> arguments;
         std::wstring line;
     };
-    for (const Case& c : {Case{{"plain", "two words"}, L"plain \"two words\""},
-                          Case{{""}, L"\"\""},
-                          Case{{"say \"hi\""}, L"\"say \\\"hi\\\"\""},
-                          Case{{"C:\\dir with space\\"}, L"\"C:\\dir with space\\\\\""},
-                          Case{{"C:\\no\\space\\"}, L"C:\\no\\space\\"},
-                          Case{{"复制 名"}, L"\"\u590D\u5236 \u540D\""}}) {
+    for (const Case& c :
+         {Case{{"plain", "two words"}, L"plain \"two words\""}, Case{{""}, L"\"\""},
+          Case{{"say \"hi\""}, L"\"say \\\"hi\\\"\""},
+          Case{{"C:\\dir with space\\"}, L"\"C:\\dir with space\\\\\""},
+          Case{{"C:\\no\\space\\"}, L"C:\\no\\space\\"}, Case{{"复制 名"}, L"\"\u590D\u5236 \u540D\""}}) {
         EXPECT_EQ(windowsCommandLine(c.arguments), c.line);
     }
 }

@@ -49,7 +49,9 @@ class ProfileStoreTest : public ::testing::Test {
 
     void SetUp() override { fs::create_directories(folder); }
 
-    void put(const std::string& fileName, const Bytes& bytes) { putFile(folder / pathFromUtf8(fileName), bytes); }
+    void put(const std::string& fileName, const Bytes& bytes) {
+        putFile(folder / pathFromUtf8(fileName), bytes);
+    }
     Bytes contents(const std::string& fileName) const { return fileBytes(folder / pathFromUtf8(fileName)); }
 
     // Gives the current configuration recognisable, non-zero contents.

@@ -24,7 +24,8 @@ class TempFolder {
         // A name no one else has: creating the folder fails when it exists.
         std::random_device random;
         for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-            auto candidate = std::filesystem::path(::testing::TempDir()) / ("tarnholt-" + std::to_string(random()));
+            auto candidate =
+                std::filesystem::path(::testing::TempDir()) / ("tarnholt-" + std::to_string(random()));
             std::error_code error;
             if (std::filesystem::create_directory(candidate, error)) path_ = candidate;
         }
