@@ -14,8 +14,9 @@ packages=(
   # the tool: widgets, HID, hot-plug, fonts for the Chinese captions and the dialogs
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libhidapi-dev libudev-dev
   fonts-wqy-zenhei fonts-liberation2
-  # a display for windows on a machine without one
-  xvfb xauth
+  # a display for windows on a machine without one; desk tests: real input events, and a
+  # screenshot of the screen when one fails
+  xvfb xauth xdotool imagemagick
   # opening files, folders and web pages with the desktop's default program
   xdg-utils
 )

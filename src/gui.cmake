@@ -5,13 +5,27 @@ pkg_check_modules(LIBUDEV REQUIRED IMPORTED_TARGET libudev)
 
 set(CMAKE_AUTOMOC ON)
 
-# Everything of the window except main(), so the widget tests link the same code.
-file(GLOB_RECURSE gui_sources CONFIGURE_DEPENDS
-  "${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/controls/*.cpp")
+# The keyboard hook library, a shared library beside the executable (see hook/Quillane.h).
+add_library(Quillane SHARED "${CMAKE_CURRENT_SOURCE_DIR}/hook/Quillane.cpp")
+target_include_directories(Quillane PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+target_compile_definitions(Quillane PRIVATE QUILLANE_LIBRARY)
+target_link_libraries(Quillane PUBLIC Qt6::Gui Qt6::Core)
+
+# Everything of the window except main(), so the widget tests link the same code. One folder a line.
+set(gui_source_dirs
+  app
+  controls
+  dialogs
+)
+set(gui_sources)
+foreach(dir ${gui_source_dirs})
+  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  list(APPEND gui_sources ${dir_sources})
+endforeach()
 list(FILTER gui_sources EXCLUDE REGEX "/app/main\\.cpp$")
 add_library(tarnholt_gui STATIC ${gui_sources})
 target_include_directories(tarnholt_gui PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-target_link_libraries(tarnholt_gui PUBLIC tarnholt_core Qt6::Widgets Qt6::Gui Qt6::Core PkgConfig::LIBUDEV)
+target_link_libraries(tarnholt_gui PUBLIC tarnholt_core Quillane Qt6::Widgets Qt6::Gui Qt6::Core PkgConfig::LIBUDEV)
 if(TARGET tarnholt_hidapi)
   target_link_libraries(tarnholt_gui PUBLIC tarnholt_hidapi)
   target_compile_definitions(tarnholt_gui PRIVATE TARNHOLT_HAVE_HIDAPI=1)

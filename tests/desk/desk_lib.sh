@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Desk tests drive the real window as a person would: a real X server (Xvfb), real clicks and key
+# strokes (xdotool), the built-in keyboard emulator as the keyboard, and the result read back from
+# the emulator's memory and the data files. A test sources this file with its CTest arguments:
+#
+#   source "$(dirname "$0")/desk_lib.sh" "$@"     # $1: the window's executable, $2: tarnholt-cli
+#   desk_start                        # X server, a fresh program folder, the window, waits for it
+#   desk_click "$DESK_MAIN" 950 620   # left click at a point of a window (its own coordinates)
+#   win=$(desk_wait_window 'NAME')    # a visible window whose name matches, polled
+#   desk_keys "$win" a b Return       # real key strokes (X keysym names) into that window
+#   desk_stop                         # the window ends; its emulator memory stays in $DESK_STATE
+#   [ "$(desk_field gameMode)" = 1 ]  # a field of `tarnholt-cli show --json` on that memory
+#
+# $DESK_DIR is the test's own folder (program folder $DESK_DIR/program with the build's skin,
+# data files written there). Nothing waits by fixed sleeps alone: every wait polls with a bound.
+# A failure saves a screenshot of the whole screen beside the test's output and ends the test.
+set -euo pipefail
+
+DESK_TOOL="$(readlink -f "$1")"
+DESK_CLI="$(readlink -f "$2")"
+DESK_DIR="$(mktemp -d)"
+DESK_PROGRAM="$DESK_DIR/program"
+DESK_STATE="$DESK_DIR/keyboard.state"
+DESK_MAIN=""
+DESK_PID=""
+DESK_XVFB_PID=""
+DESK_NAME="$(basename "$0" .sh)"
+DESK_SHOTS="${DESK_SHOTS:-$PWD}"
+
+desk_cleanup() {
+    [ -n "$DESK_PID" ] && kill "$DESK_PID" 2>/dev/null && wait "$DESK_PID" 2>/dev/null
+    [ -n "$DESK_XVFB_PID" ] && kill "$DESK_XVFB_PID" 2>/dev/null && wait "$DESK_XVFB_PID" 2>/dev/null
+    rm -rf "$DESK_DIR"
+}
+trap desk_cleanup EXIT
+
+desk_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        import -window root "$DESK_SHOTS/$DESK_NAME-failure.png" 2>/dev/null &&
+            echo "screen saved to $DESK_SHOTS/$DESK_NAME-failure.png" >&2
+    fi
+    [ -f "$DESK_DIR/window.log" ] && sed 's/^/window: /' "$DESK_DIR/window.log" >&2
+    exit 1
+}
+
+# Polls a command until it succeeds, at most $1 seconds.
+desk_poll() {
+    local seconds="$1"
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+desk_start_x() {
+    # Xvfb picks a free display itself: several desk tests, or a developer's server, may run at once.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$DESK_DIR/display" >"$DESK_DIR/xvfb.log" 2>&1 &
+    DESK_XVFB_PID=$!
+    desk_poll 10 grep -q '[0-9]' "$DESK_DIR/display" || desk_fail "no X server could be started"
+    export DISPLAY=":$(tr -dc 0-9 <"$DESK_DIR/display")"
+    desk_poll 10 xdotool getdisplaygeometry || desk_fail "the X server on $DISPLAY does not answer"
+}
+
+# Prints the id of a visible window whose name matches the regular expression $1 (waits up to $2 s).
+desk_wait_window() {
+    local pattern="$1" seconds="${2:-20}" deadline id
+    deadline=$((SECONDS + seconds))
+    while :; do
+        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1 || true)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ "$SECONDS" -lt "$deadline" ] || desk_fail "no window named '$pattern' appeared"
+        [ -z "$DESK_PID" ] || kill -0 "$DESK_PID" 2>/dev/null || desk_fail "the window's process ended"
+        sleep 0.05
+    done
+}
+
+# Waits until no visible window matches $1 (up to $2 s).
+desk_wait_gone() {
+    local pattern="$1" seconds="${2:-10}"
+    desk_poll "$seconds" bash -c "! xdotool search --onlyvisible --name '$pattern'" ||
+        desk_fail "the window named '$pattern' is still open"
+}
+
+# Left click at ($2, $3) of window $1: press and release, as the windows act on the release.
+desk_click() {
+    xdotool mousemove --window "$1" "$2" "$3" mousedown 1 mouseup 1
+}
+
+desk_right_click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 3
+}
+
+desk_double_click() {
+    xdotool mousemove --window "$1" "$2" "$3" click --repeat 2 --delay 80 1
+}
+
+# Real key strokes (XTEST) into window $1 after giving it the input focus.
+desk_keys() {
+    local window="$1"
+    shift
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    xdotool key --delay 60 "$@"
+}
+
+desk_start() {
+    mkdir -p "$DESK_PROGRAM" "$DESK_DIR/runtime"
+    chmod 700 "$DESK_DIR/runtime"
+    local built
+    built="$(dirname "$DESK_TOOL")"
+    # The skin and "VER.bin" come from the build; the data files start empty in a folder of our own.
+    for entry in png resources VER.bin; do
+        [ -e "$built/$entry" ] && ln -s "$built/$entry" "$DESK_PROGRAM/$entry"
+    done
+    desk_start_x
+    # Its own runtime folder, so the single-instance lock of another test or a user never meets ours.
+    XDG_RUNTIME_DIR="$DESK_DIR/runtime" QT_QPA_PLATFORM=xcb \
+        "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" >"$DESK_DIR/window.log" 2>&1 &
+    DESK_PID=$!
+    DESK_MAIN="$(desk_wait_window '^Tarnholt$' 30)"
+    # The start-up read-out has finished once the emulator's memory is on disk.
+    desk_poll 20 test -s "$DESK_STATE" || desk_fail "the start-up read-out never reached the emulator"
+}
+
+# Ends the window. The emulator keeps its memory in $DESK_STATE after every write.
+desk_stop() {
+    if [ -n "$DESK_PID" ]; then
+        kill "$DESK_PID" 2>/dev/null || true
+        wait "$DESK_PID" 2>/dev/null || true
+        DESK_PID=""
+    fi
+}
+
+# A field of `tarnholt-cli show --json` read from the emulator's memory (numbers and strings).
+desk_field() {
+    "$DESK_CLI" "--emulate=$DESK_STATE" show --json |
+        sed -n "s/^  \"$1\": \"\{0,1\}\([^\",]*\)\"\{0,1\},\{0,1\}\$/\1/p"
+}
+
+# Waits until desk_field $1 equals $2 (up to $3 s): a save runs while the window stays open.
+desk_wait_field() {
+    local name="$1" want="$2" seconds="${3:-10}" deadline got
+    deadline=$((SECONDS + seconds))
+    while :; do
+        got="$(desk_field "$name" 2>/dev/null || true)"
+        [ "$got" = "$want" ] && return 0
+        [ "$SECONDS" -lt "$deadline" ] || desk_fail "$name is '$got', expected '$want'"
+        sleep 0.1
+    done
+}
