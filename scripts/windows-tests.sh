@@ -21,6 +21,7 @@ cleanup() {
   rm -rf "$WINEPREFIX" "$WINEPREFIX.log"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 prefix_started=$SECONDS
 # One Wine server for the whole stage instead of one per program start.
 wineserver --persistent
@@ -32,5 +33,14 @@ echo "windows: Wine prefix ready in $((SECONDS - prefix_started)) s"
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DTARNHOLT_WINDOW=OFF \
   -DTARNHOLT_HIDAPI_SOURCE_DIR="$build/hidapi-source"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# One test at a time: Wine is slower to wake threads under load, and the device tests time them.
+ctest --test-dir "$build" --output-on-failure
+
+# The hidapi backend under Wine: it starts, lists the (keyboard-free) machine and says so.
+rc=0
+"$build/tools/cli/tarnholt-cli" show >/dev/null 2>"$build/no-keyboard.txt" || rc=$?
+if [ "$rc" != 2 ] || ! grep -q "no keyboard found" "$build/no-keyboard.txt"; then
+  echo "windows: without a keyboard tarnholt-cli.exe gave exit $rc: $(cat "$build/no-keyboard.txt")" >&2
+  exit 1
+fi
 echo "windows: stage took $((SECONDS - started)) s"
