@@ -16,7 +16,8 @@ run "--trace=$dir/跟踪.txt" set brightness=20 > out.txt
 grep -qx "written: lighting" out.txt || fail "set: $(cat out.txt)"
 [ -s "$dir/跟踪.txt" ] || fail "no trace in the Chinese folder: $(ls "$dir")"
 [ "$(stat -c %s "$dir/keymap.bin")" = 204340 ] || fail "keymap.bin not in the Chinese folder: $(ls "$dir")"
-run show --json | grep -q '"brightness": 20' || fail "a second process does not see brightness 20"
+run show --json > show.json
+grep -q '"brightness": 20' show.json || fail "a second process does not see brightness 20"
 
 [ "$(run profile new)" = Profile_1 ] || fail "profile new"
 [ "$(run profile save "复制 Profile_1")" = "saved 复制 Profile_1" ] || fail "save under a Chinese name"
@@ -24,7 +25,8 @@ run show --json | grep -q '"brightness": 20' || fail "a second process does not 
 [ "$(run profile list | sort | tr '\n' '|')" = "Profile_1|复制 Profile_1|" ] || fail "list: $(run profile list)"
 run set brightness=5 > /dev/null
 run profile load "复制 Profile_1" > /dev/null
-run show --json | grep -q '"brightness": 20' || fail "the Chinese profile did not load"
+run show --json > show.json
+grep -q '"brightness": 20' show.json || fail "the Chinese profile did not load"
 
 # Without --folder the data files are those beside the executable, in a Chinese folder too.
 copy="$work/工具"
