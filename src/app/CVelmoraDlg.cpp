@@ -15,9 +15,11 @@
 #include "common/DebugTrace.h"
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
+#include "dialogs/CMacroRecordDlg.h"
 #include "keys/HostAction.h"
 #include "keys/KeyCodeTable.h"
 #include "mainwindow/KeyRects.h"
+#include "mainwindow/MacroManagerLaunch.h"
 #include "mainwindow/MainWindowPainter.h"
 #include "settings/MacroLibraryFile.h"
 #include "settings/StateFile.h"
@@ -391,10 +393,20 @@ void CVelmoraDlg::hideWindow() {
     }
 }
 
-// The macro manager, the profile manager and the key assignment dialog are not part of this
-// build yet: their clicks do nothing.
-void CVelmoraDlg::openMacroManager() {}
+// The profile manager and the key assignment dialog are not part of this build yet: their
+// clicks do nothing.
 void CVelmoraDlg::openProfiles() {}
 void CVelmoraDlg::openKeyDialog(std::uint8_t) {}
+
+void CVelmoraDlg::openMacroManager() {
+    CMacroRecordDlg dialog(folders_, services_.images, services_.prompter, this);
+    if (dialog.run(*macroLibrary_) != QDialog::Accepted) return;
+    // A file that was not saved has been named to the user; memory keeps every change.
+    if (const Status done = finishMacroManager(*macroLibrary_, dialog.macroMoves(), *settings_,
+                                               services_.programFolder, services_.prompter);
+        !done) {
+        qWarning("Tarnholt: %s", done.error().c_str());
+    }
+}
 
 }  // namespace tarnholt

@@ -1,8 +1,9 @@
 #include "controls/QtCanvas.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <algorithm>
+
+#include "controls/SkinFonts.h"
 
 namespace tarnholt {
 
@@ -68,17 +69,7 @@ const QFont& QtCanvas::font(std::string_view face, int height) {
     const QString name = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
     const QString key = name + QLatin1Char('/') + QString::number(height);
     auto it = fonts_.find(key);
-    if (it == fonts_.end()) {
-        // The height is the character cell (ascent plus descent), as the skins' fonts are
-        // specified; Qt sizes a font by its em, so scale by the face's own proportions.
-        QFont reference(name);
-        reference.setPixelSize(100);
-        const int cell = QFontMetrics(reference).height();
-        QFont sized(name);
-        sized.setPixelSize(std::max(1, cell > 0 ? (height * 100 + cell / 2) / cell : height));
-        sized.setWeight(QFont::Light);
-        it = fonts_.insert(key, sized);
-    }
+    if (it == fonts_.end()) it = fonts_.insert(key, cellHeightFont(name, height, QFont::Light));
     return *it;
 }
 

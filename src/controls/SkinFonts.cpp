@@ -1,7 +1,8 @@
 #include "controls/SkinFonts.h"
 
-#include <QFont>
+#include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 
 namespace tarnholt {
 
@@ -13,6 +14,16 @@ void registerSkinFonts() {
     // Metric-compatible with the dialogs' face; the CJK font covers the Chinese captions.
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Zen Hei")});
+}
+
+QFont cellHeightFont(const QString& face, int cellHeight, QFont::Weight weight) {
+    QFont reference(face);
+    reference.setPixelSize(100);
+    const int cell = QFontMetrics(reference).height();
+    QFont sized(face);
+    sized.setPixelSize(std::max(1, cell > 0 ? (cellHeight * 100 + cell / 2) / cell : cellHeight));
+    sized.setWeight(weight);
+    return sized;
 }
 
 }  // namespace tarnholt

@@ -69,6 +69,7 @@ void MacroManager::runMenuCommand(MacroMenuCommand command) {
 void MacroManager::startInsertMode(std::size_t line) {
     insertLine_ = line;
     insertMode_ = true;
+    insertPressed_.reset();
     if (!hookActive_) hookActive_ = hook_.install(HookMode::MacroManager);
 }
 

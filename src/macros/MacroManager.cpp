@@ -5,27 +5,21 @@
 #include <cstdio>
 
 #include "common/DebugTrace.h"
-#include "common/Utf16.h"
+#include "common/ListOrder.h"
 #include "macros/MacroManagerTexts.h"
 
 namespace tarnholt {
 
 namespace {
 constexpr std::size_t kLoopCountChars = 3;
-
-// The macro list sorts like a sorted list box: case-insensitive for ASCII letters, then by
-// UTF-16 code unit.
-bool listLess(std::string_view a, std::string_view b) {
-    const auto fold = [](char16_t c) -> char16_t { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; };
-    const std::u16string x = utf8ToUtf16(a);
-    const std::u16string y = utf8ToUtf16(b);
-    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
-                                        [&](char16_t l, char16_t r) { return fold(l) < fold(r); });
-}
 }  // namespace
 
 MacroManager::MacroManager(KeyboardHook& hook, PerformanceCounter& counter, Prompter& prompter)
-    : hook_(hook), counter_(counter), prompter_(prompter), working_(std::make_unique<MacroLibrary>()) {}
+    : hook_(hook),
+      counter_(counter),
+      prompter_(prompter),
+      working_(std::make_unique<MacroLibrary>()),
+      origin_(macro_layout::kRecordCount, kFree) {}
 
 MacroManager::~MacroManager() {
     stopHook();
@@ -49,14 +43,20 @@ void MacroManager::open(const MacroLibrary& library) {
     for (std::size_t i : order)
         names[i] = limitMacroName(library[i].name());
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return listLess(names[a], names[b]); });
+                     [&](std::size_t a, std::size_t b) { return listOrderLess(names[a], names[b]); });
     const std::size_t named = order.size();
     for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i)
         if (library[i].isFree()) order.push_back(i);
     macroNames_.clear();
+    origin_.assign(macro_layout::kRecordCount, kFree);
+    openedMacros_.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(named));
+    std::ranges::sort(openedMacros_);
     for (std::size_t k = 0; k < order.size(); ++k) {
         (*working_)[k] = library[order[k]];
-        if (k < named) macroNames_.push_back(names[order[k]]);
+        if (k < named) {
+            macroNames_.push_back(names[order[k]]);
+            origin_[k] = static_cast<int>(order[k]);
+        }
     }
 
     selectedMacro_.reset();
@@ -80,6 +80,17 @@ void MacroManager::accept(MacroLibrary& library) {
     if (MacroRecord* record = selectedRecord(); record && loopEnabled_)
         record->setLoopCount(loopCountValue());
     library = *working_;
+}
+
+std::vector<MacroMove> MacroManager::macroMoves() const {
+    std::vector<MacroMove> moves;
+    for (const std::size_t from : openedMacros_) {
+        MacroMove move{from, std::nullopt};
+        for (std::size_t k = 0; k < macroNames_.size(); ++k)
+            if (origin_[k] == static_cast<int>(from)) move.to = k;
+        if (move.to != from) moves.push_back(move);
+    }
+    return moves;
 }
 
 void MacroManager::close() {
@@ -119,10 +130,14 @@ std::size_t MacroManager::renameMacro(std::size_t index, std::string_view name) 
     // The record moves with its name, so name, events and loop count stay together.
     auto& records = working_->records;
     const auto at = [&](std::size_t i) { return records.begin() + static_cast<std::ptrdiff_t>(i); };
-    if (to < index)
+    const auto origin = [&](std::size_t i) { return origin_.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (to < index) {
         std::rotate(at(to), at(index), at(index + 1));
-    else
+        std::rotate(origin(to), origin(index), origin(index + 1));
+    } else {
         std::rotate(at(index), at(index + 1), at(to + 1));
+        std::rotate(origin(index), origin(index + 1), origin(to + 1));
+    }
     records[to].setName(text);
 
     const bool wasSelected = selectedMacro_ == index;
@@ -147,6 +162,8 @@ void MacroManager::newMacro() {
     auto& records = working_->records;
     std::move_backward(records.begin() + static_cast<std::ptrdiff_t>(i), records.end() - 1, records.end());
     records[i] = MacroRecord{};
+    std::move_backward(origin_.begin() + static_cast<std::ptrdiff_t>(i), origin_.end() - 1, origin_.end());
+    origin_[i] = kFree;
     records[i].setName(name);
 
     eventLines_.clear();
@@ -175,6 +192,9 @@ void MacroManager::deleteMacro() {
     std::move(records.begin() + static_cast<std::ptrdiff_t>(i) + 1, records.end(),
               records.begin() + static_cast<std::ptrdiff_t>(i));
     records.back() = MacroRecord{};
+    std::move(origin_.begin() + static_cast<std::ptrdiff_t>(i) + 1, origin_.end(),
+              origin_.begin() + static_cast<std::ptrdiff_t>(i));
+    origin_.back() = kFree;
 
     selectedMacro_.reset();
     eventLines_.clear();
@@ -282,7 +302,7 @@ void MacroManager::insertLineAt(std::size_t index, std::string text) {
 std::size_t MacroManager::sortedPosition(std::string_view name) const {
     return static_cast<std::size_t>(
         std::upper_bound(macroNames_.begin(), macroNames_.end(), name,
-                         [](std::string_view n, const std::string& item) { return listLess(n, item); }) -
+                         [](std::string_view n, const std::string& item) { return listOrderLess(n, item); }) -
         macroNames_.begin());
 }
 

@@ -15,6 +15,7 @@
 //   the named records in list order from record 0, and renaming a macro moves its record with
 //   it, so a macro's name, events and loop count stay together.
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,29 +25,14 @@
 #include <vector>
 
 #include "common/Prompter.h"
+#include "keys/MacroKeyBindings.h"
 #include "macros/KeyboardHook.h"
+#include "macros/MacroEventMenu.h"
 #include "macros/MacroLibrary.h"
 #include "macros/MacroStream.h"
 #include "macros/PerformanceCounter.h"
 
 namespace tarnholt {
-
-// The event list's context menu (menu 148), by command id.
-enum class MacroMenuCommand : int {
-    RecordBefore = 32790,
-    RecordAfter = 32791,
-    InsertDelay = 32793,
-    LeftPress = 32800,
-    LeftRelease = 32801,
-    LeftClick = 32802,
-    RightPress = 32804,
-    RightRelease = 32806,
-    RightClick = 32807,
-    MiddlePress = 32811,
-    MiddleRelease = 32812,
-    MiddleClick = 32813,
-    DeleteLine = 32815,
-};
 
 class MacroManager {
   public:
@@ -61,6 +47,9 @@ class MacroManager {
     void close();
 
     const MacroLibrary& workingLibrary() const { return *working_; }
+    // The macros of the library given to `open` whose index is not the same in the working
+    // library, in the order of their old index; a deleted macro has no new index.
+    std::vector<MacroMove> macroMoves() const;
 
     // The macro list, sorted; item i is record i of the working library.
     const std::vector<std::string>& macroNames() const { return macroNames_; }
@@ -130,6 +119,11 @@ class MacroManager {
     PerformanceCounter& counter_;
     Prompter& prompter_;
     std::unique_ptr<MacroLibrary> working_;
+    // For each record of the working library, the index it had in the opened library (kFree for a
+    // record that was created here or is free), moved along with the records.
+    static constexpr int kFree = -1;
+    std::vector<int> origin_;
+    std::vector<std::size_t> openedMacros_;  // indexes of the named records at opening
 
     std::vector<std::string> macroNames_;
     std::optional<std::size_t> selectedMacro_;
@@ -145,6 +139,9 @@ class MacroManager {
     bool hookActive_ = false;
     bool insertMode_ = false;
     std::size_t insertLine_ = 0;
+    // Keys pressed since insert mode began: only their release ends it, so the release of the key
+    // that chose the menu command (Enter) is not inserted as a stray event.
+    std::bitset<256> insertPressed_;
     std::string lastEventText_;
     std::uint64_t frequency_ = 0;
     std::uint64_t previousCounter_ = 0;

@@ -14,4 +14,19 @@ inline constexpr const char* kMacroFull = "宏指令已满，无法再添加按�
 inline constexpr const char* kNewNameShort = "宏指令_00%d";
 inline constexpr const char* kNewNameLong = "宏指令_0%d";
 
+// The window's title, list headings and captions.
+inline constexpr const char* kTitle = "宏管理器";
+inline constexpr const char* kMacroListHeading = "选择宏";
+inline constexpr const char* kEventListHeading = "按键系列";
+inline constexpr const char* kOptionsHeading = "录制选项";
+inline constexpr const char* kStartRecording = "开始录制";
+inline constexpr const char* kStopRecording = "停止录制";
+inline constexpr const char* kRecordDelaysLine1 = "记录按键动作";
+inline constexpr const char* kRecordDelaysLine2 = "间的延迟";
+inline constexpr const char* kLoopCount = "循环次数";
+inline constexpr const char* kNew = "新建";
+inline constexpr const char* kDelete = "删除";
+inline constexpr const char* kOk = "确定";
+inline constexpr const char* kCancel = "取消";
+
 }  // namespace tarnholt::macro_texts

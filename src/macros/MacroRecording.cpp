@@ -56,6 +56,7 @@ void MacroManager::onEditBegun() {
 }
 
 void MacroManager::recordInserted(std::uint8_t code, bool release) {
+    if (release && !insertPressed_[code]) return;
     const auto position = findEventStartingAt(current_, insertLine_);
     if (!position) {
         leaveInsertMode();
@@ -68,7 +69,10 @@ void MacroManager::recordInserted(std::uint8_t code, bool release) {
     if (release) leaveInsertMode();
     insertLineAt(insertLine_, eventLineText(code, release));
     insertEvent(current_, *position, eventHead(release, macro_event::kNoDelay), usageOf(code), code);
-    if (!release) ++insertLine_;
+    if (!release) {
+        ++insertLine_;
+        insertPressed_[code] = true;
+    }
     syncEventList();
 }
 

@@ -187,6 +187,8 @@ TEST(MacroRecording, InsertModeInsertsOneKeyStrokeAndEnds) {
     EXPECT_EQ(rig.manager.insertLine(), 1u);
     EXPECT_EQ(rig.hook.installs, std::vector<HookMode>{HookMode::MacroManager});
 
+    rig.release(A);  // held before insert mode began (the Enter that chose the command): ignored
+    EXPECT_TRUE(rig.manager.insertMode());
     rig.press(LShift);
     rig.press(C);
     rig.press(C);  // auto-repeat is inserted too

@@ -1,0 +1,258 @@
+#include "dialogs/CMacroRecordDlg.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QWindow>
+
+#include "controls/CTransparentListBox.h"
+#include "controls/UserMessageEvent.h"
+#include "macros/MacroEventMenu.h"
+#include "macros/MacroManagerPainter.h"
+#include "macros/MacroManagerTexts.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr int kNamesPeriodMs = 100;
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kCyan = 0xFFFF00;  // 0xBBGGRR: green and blue
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Makes the list show exactly `lines` with `selected` as its current line.
+void fill(CTransparentListBox& list, const std::vector<std::string>& lines,
+          std::optional<std::size_t> selected) {
+    QStringList wanted;
+    for (const std::string& line : lines)
+        wanted << QString::fromStdString(line);
+    const QSignalBlocker block(&list);
+    if (list.texts() != wanted) {
+        if (list.itemBeingEdited() >= 0) list.endEdit(false);
+        list.clear();
+        for (int i = 0; i < wanted.size(); ++i)
+            list.insertText(i, wanted[i]);
+    }
+    const int row = selected ? static_cast<int>(*selected) : -1;
+    if (list.currentRow() != row) {
+        list.clearSelection();
+        list.setCurrentRow(row);
+    }
+    list.viewport()->update();
+}
+
+void addMenuItems(QMenu& menu, const std::vector<MacroMenuItem>& items,
+                  std::optional<MacroMenuCommand>& chosen) {
+    for (const MacroMenuItem& item : items) {
+        if (item.command) {
+            const MacroMenuCommand command = *item.command;
+            QObject::connect(menu.addAction(text(item.text)), &QAction::triggered, &menu,
+                             [&chosen, command] { chosen = command; });
+        } else {
+            addMenuItems(*menu.addMenu(text(item.text)), item.submenu, chosen);
+        }
+    }
+}
+
+}  // namespace
+
+CMacroRecordDlg::CMacroRecordDlg(const SkinFolders& folders, SkinImages& images, Prompter& prompter,
+                                 QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      folders_(folders),
+      canvas_(images),
+      manager_(hook_, counter_, prompter) {
+    setWindowTitle(text(macro_texts::kTitle));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    macroList_ = new CTransparentListBox(this, folders_, {ListEditMode::Plain, true, true});
+    eventList_ = new CTransparentListBox(this, folders_, {ListEditMode::Delay, false, false});
+    macroList_->setGeometry(20, 80, 113, 275);
+    eventList_->setGeometry(150, 80, 113, 275);
+    for (CTransparentListBox* list : {macroList_, eventList_}) {
+        list->SetTextStyle(2, kBlack, 16, QStringLiteral("Arial"), kWhite, kCyan, true);
+    }
+    eventList_->setEditMode(ListEditMode::Delay);
+    eventList_->viewport()->installEventFilter(this);
+
+    loopBox_ = new QLineEdit(this);
+    loopBox_->setGeometry(296, 331, 84, 18);
+    loopBox_->setMaxLength(3);
+    loopBox_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), loopBox_));
+
+    connect(macroList_, &QListWidget::currentRowChanged, this, &CMacroRecordDlg::onMacroSelected);
+    connect(eventList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!refreshing_) manager_.selectLine(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
+    });
+    connect(macroList_, &CTransparentListBox::editBegun, this, [this] {
+        renameStart_ = macroList_->currentRow();
+        manager_.onEditBegun();
+        update();
+    });
+    connect(macroList_, &CTransparentListBox::itemTextChanged, this,
+            [this](int newIndex, const QString&) { onMacroRenamed(newIndex); });
+    connect(eventList_, &CTransparentListBox::editBegun, this, [this] {
+        manager_.onEditBegun();
+        update();
+    });
+    connect(eventList_, &CTransparentListBox::delayCommitted, this, [this](int line, int milliseconds) {
+        if (line >= 0) manager_.onDelayEdited(static_cast<std::size_t>(line), milliseconds);
+        refresh();
+    });
+    connect(loopBox_, &QLineEdit::textEdited, this, [this](const QString& value) {
+        manager_.setLoopCountText(value.toStdString());
+        refresh();
+    });
+    namesTimer_.setInterval(kNamesPeriodMs);
+    connect(&namesTimer_, &QTimer::timeout, this, [this] { manager_.onTimer(); });
+
+    const Size size = canvas_.imageSize(folders_.skin / kMacroManagerSkinFolder / kMacroManagerBackground);
+    setFixedSize(size.width, size.height);
+}
+
+CMacroRecordDlg::~CMacroRecordDlg() {
+    manager_.close();
+}
+
+int CMacroRecordDlg::run(MacroLibrary& library) {
+    load(library);
+    return exec();
+}
+
+void CMacroRecordDlg::load(MacroLibrary& library) {
+    window_.open(library);
+    refresh();
+    namesTimer_.start();
+}
+
+QImage CMacroRecordDlg::render() {
+    paintMacroManager(canvas_, folders_.skin, window_);
+    return canvas_.finish();
+}
+
+void CMacroRecordDlg::refresh() {
+    refreshing_ = true;
+    fill(*macroList_, manager_.macroNames(), manager_.selectedMacro());
+    fill(*eventList_, manager_.eventLines(), manager_.selectedLine());
+    const QString loops = QString::fromStdString(manager_.loopCountText());
+    if (loopBox_->text() != loops) loopBox_->setText(loops);
+    loopBox_->setEnabled(manager_.loopEnabled());
+    refreshing_ = false;
+    update();
+}
+
+void CMacroRecordDlg::onMacroSelected(int row) {
+    // While an edit is committed the list re-adds the item itself; the rename follows.
+    if (refreshing_ || row < 0 || macroList_->itemBeingEdited() >= 0) return;
+    manager_.selectMacro(static_cast<std::size_t>(row));
+    refresh();
+}
+
+void CMacroRecordDlg::onMacroRenamed(int newIndex) {
+    // The list moved the item to its sorted place; the manager moves the record along with it.
+    if (renameStart_ >= 0 && newIndex >= 0)
+        manager_.renameMacro(static_cast<std::size_t>(renameStart_),
+                             macroList_->textAt(newIndex).toStdString());
+    renameStart_ = -1;
+    refresh();
+}
+
+bool CMacroRecordDlg::event(QEvent* event) {
+    if (event->type() == static_cast<QEvent::Type>(WM_HOOK_KEY)) {
+        const HookKey key = hookKeyOf(static_cast<UserMessageEvent*>(event)->message());
+        manager_.onKeyTransition(key.code, key.release);
+        refresh();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* event) {
+    // A right press over the event list opens the menu for the selected line, which it keeps.
+    if (watched == eventList_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            showEventMenu(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CMacroRecordDlg::showEventMenu(const QPoint& globalPosition) {
+    QMenu menu(this);
+    std::optional<MacroMenuCommand> chosen;
+    addMenuItems(menu, macroEventMenu(), chosen);
+    menu_ = &menu;
+    menu.exec(globalPosition);
+    menu_ = nullptr;
+    if (!chosen) return;
+    manager_.runMenuCommand(*chosen);
+    refresh();
+}
+
+void CMacroRecordDlg::paintEvent(QPaintEvent*) {
+    const QImage& surface = render();
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!surface.isNull()) painter.drawImage(0, 0, surface);
+}
+
+void CMacroRecordDlg::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (window_.mouseMove(p.x(), p.y())) update();
+}
+
+void CMacroRecordDlg::leaveEvent(QEvent* event) {
+    // A button left straight out of the window shows the pointer off it as well.
+    if (window_.mouseMove(-1, -1)) update();
+    QDialog::leaveEvent(event);
+}
+
+void CMacroRecordDlg::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && window_.dragsFrom(p.x(), p.y())) {
+        if (QWindow* handle = windowHandle()) handle->startSystemMove();
+    }
+}
+
+void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    const MacroWindowOutcome outcome = window_.leftButtonUp(p.x(), p.y());
+    refresh();
+    if (outcome == MacroWindowOutcome::Accepted) accept();
+    if (outcome == MacroWindowOutcome::Cancelled) reject();
+}
+
+void CMacroRecordDlg::keyPressEvent(QKeyEvent* event) {
+    // Neither Enter nor Escape closes the manager; the in-place editor uses them itself.
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void CMacroRecordDlg::done(int result) {
+    // However the window ends, the hook goes with it.
+    manager_.close();
+    namesTimer_.stop();
+    QDialog::done(result);
+}
+
+}  // namespace tarnholt

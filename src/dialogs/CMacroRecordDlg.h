@@ -1,0 +1,86 @@
+#pragma once
+// The macro manager: a borderless, skinned dialog with the macro list, the selected macro's event
+// list, the recording button and options, the loop count box and 新建/删除/确定/取消. It is
+// thin: zones, hover and painting come from MacroManagerWindow, every edit from MacroManager, and
+// after each event the lists and the box are brought in line with the manager. Key strokes for
+// recording arrive from the hook library as message 0x6F3.
+
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
+#include <vector>
+
+#include "common/Prompter.h"
+#include "controls/QtCanvas.h"
+#include "controls/SkinImages.h"
+#include "hook/WindowKeyboardHook.h"
+#include "keys/MacroKeyBindings.h"
+#include "macros/MacroLibrary.h"
+#include "macros/MacroManager.h"
+#include "macros/MacroManagerWindow.h"
+#include "macros/PerformanceCounter.h"
+#include "mainwindow/SkinFolders.h"
+
+class QLineEdit;
+class QMenu;
+
+namespace tarnholt {
+
+class CTransparentListBox;
+
+class CMacroRecordDlg : public QDialog {
+    Q_OBJECT
+  public:
+    CMacroRecordDlg(const SkinFolders& folders, SkinImages& images, Prompter& prompter,
+                    QWidget* parent = nullptr);
+    ~CMacroRecordDlg() override;
+
+    // Shows the manager modally on a fresh copy of `library`; OK leaves the working library in it.
+    int run(MacroLibrary& library);
+    // The opening steps without the modal loop (run calls it; tests drive the window from here).
+    void load(MacroLibrary& library);
+    // After OK: the macros whose index changed, for the keys bound to them.
+    std::vector<MacroMove> macroMoves() const { return manager_.macroMoves(); }
+
+    MacroManager& manager() { return manager_; }
+    CTransparentListBox& macroList() { return *macroList_; }
+    CTransparentListBox& eventList() { return *eventList_; }
+    QLineEdit& loopCountBox() { return *loopBox_; }
+    // The event list's context menu while it is open, else null.
+    QMenu* eventMenu() const { return menu_; }
+    // The window's surface as the next paint shows it (lists and box not included).
+    QImage render();
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
+
+  private:
+    void refresh();
+    void showEventMenu(const QPoint& globalPosition);
+    void onMacroSelected(int row);
+    void onMacroRenamed(int newIndex);
+
+    SkinFolders folders_;
+    QtCanvas canvas_;
+    SteadyPerformanceCounter counter_;
+    WindowKeyboardHook hook_{this};
+    MacroManager manager_;
+    MacroManagerWindow window_{manager_};
+    CTransparentListBox* macroList_ = nullptr;
+    CTransparentListBox* eventList_ = nullptr;
+    QLineEdit* loopBox_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QTimer namesTimer_;
+    int renameStart_ = -1;  // the macro list's row whose name is being edited
+    bool refreshing_ = false;
+};
+
+}  // namespace tarnholt

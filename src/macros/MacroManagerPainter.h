@@ -1,0 +1,20 @@
+#pragma once
+// Draws the macro manager's surface: the skin picture, the title and list headings, every zone's
+// picture for its state and the captions. The lists and the loop count box are controls of their
+// own and draw themselves over it.
+
+#include <filesystem>
+
+#include "macros/MacroManagerWindow.h"
+#include "mainwindow/Canvas.h"
+
+namespace tarnholt {
+
+inline constexpr const char* kMacroManagerSkinFolder = "MacroManagement";
+inline constexpr const char* kMacroManagerBackground = "MacroManagement.png";
+
+// `skinFolder` is the png/ folder beside the program; the pictures lie in its MacroManagement/.
+void paintMacroManager(Canvas& canvas, const std::filesystem::path& skinFolder,
+                       const MacroManagerWindow& window);
+
+}  // namespace tarnholt

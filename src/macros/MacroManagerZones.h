@@ -1,0 +1,50 @@
+#pragma once
+// The macro manager's seven clickable areas: their rectangles (all four edges belong to the
+// zone), the two pictures each shows (state 0 / state 1) and the caption drawn over it.
+
+#include <array>
+#include <optional>
+
+namespace tarnholt {
+
+enum MacroZone : int {
+    kMacroZoneRecord = 0,
+    kMacroZoneRecordDelays = 1,
+    kMacroZoneLoop = 2,
+    kMacroZoneNew = 3,
+    kMacroZoneDelete = 4,
+    kMacroZoneOk = 5,
+    kMacroZoneCancel = 6,
+};
+inline constexpr int kMacroZoneCount = 7;
+
+struct MacroZoneCaption {
+    const char* text;
+    int x, y;
+};
+
+struct MacroZoneSpec {
+    int id;
+    int left, top, right, bottom;
+    const char* images[2];  // files in png/MacroManagement/, by state
+    // The record button's caption depends on the recording state and is not listed here.
+    std::array<std::optional<MacroZoneCaption>, 2> captions;
+
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+const std::array<MacroZoneSpec, kMacroZoneCount>& macroManagerZones();
+
+// Where the record button's caption ("开始录制" / "停止录制") is drawn.
+inline constexpr int kRecordCaptionX = 315;
+inline constexpr int kRecordCaptionY = 103;
+
+// The zone containing (x, y), if any.
+std::optional<int> hitTestMacroZone(int x, int y);
+
+// Zones whose state shows the pointer over them; the two option boxes show their option instead.
+inline bool isHoverZone(int zone) {
+    return zone != kMacroZoneRecordDelays && zone != kMacroZoneLoop;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,28 @@
+#include "mainwindow/MacroManagerLaunch.h"
+
+#include <string>
+
+#include "macros/MacroManagerTexts.h"
+#include "settings/MacroLibraryFile.h"
+#include "settings/StateFile.h"
+
+namespace tarnholt {
+
+Status finishMacroManager(const MacroLibrary& library, std::span<const MacroMove> moves, Settings& settings,
+                          const std::filesystem::path& programFolder, Prompter& prompter) {
+    rebindMacroKeys(moves, settings);
+    buildMacroSlots(library, settings.image);
+
+    std::string unsaved;
+    const auto save = [&](const char* name, const Status& saved) {
+        if (!saved) unsaved += std::string(name) + "：" + saved.error() + "\n";
+    };
+    save(kStateFileName, saveStateFile(programFolder, settings, StateBlocks::Current));
+    save(kMacroLibraryFileName, saveMacroLibraryFile(programFolder, library.bytes()));
+    if (unsaved.empty()) return Status::success();
+    prompter.showMessage(kFilesNotSaved + unsaved + kChangesKept, macro_texts::kCaption, PromptButtons::Ok,
+                         PromptIcon::Warning);
+    return Status::failure(unsaved);
+}
+
+}  // namespace tarnholt

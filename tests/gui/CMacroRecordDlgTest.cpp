@@ -1,0 +1,193 @@
+// The macro manager window over its logic: recording through the hook, the context menu, the
+// in-place edits of both lists, and how the window ends.
+
+#include "dialogs/CMacroRecordDlg.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "GuiTestSupport.h"
+#include "controls/CTransparentListBox.h"
+#include "fakes/FakePrompter.h"
+#include "macros/MacroStream.h"
+#include "macros/MacroTestSupport.h"
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+constexpr quint32 kScanA = 38;  // evdev KEY_A + 8
+constexpr quint32 kScanB = 56;  // evdev KEY_B + 8
+
+struct DialogRig {
+    ProgramFolder folder;
+    CachedSkinImages images;
+    FakePrompter prompter;
+    std::unique_ptr<MacroLibrary> library;
+    CMacroRecordDlg dialog{SkinFolders::beside(folder.path()), images, prompter};
+
+    explicit DialogRig(const std::vector<NamedMacro>& macros = {}) : library(libraryOf(macros)) {
+        dialog.load(*library);
+        dialog.show();
+        QCoreApplication::processEvents();
+    }
+
+    void releaseAt(int x, int y) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y), dialog.mapToGlobal(QPointF(x, y)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &release);
+    }
+    // A key stroke as the window system delivers it.
+    void key(QEvent::Type type, Qt::Key key, quint32 scanCode) {
+        QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0);
+        QCoreApplication::sendEvent(dialog.windowHandle(), &event);
+        QCoreApplication::processEvents();
+    }
+    void stroke(Qt::Key k, quint32 scanCode) {
+        key(QEvent::KeyPress, k, scanCode);
+        key(QEvent::KeyRelease, k, scanCode);
+    }
+    void doubleClick(CTransparentListBox& list, int row) {
+        list.setCurrentRow(row);
+        const QPointF at = list.itemRect(row).center();
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &click);
+        QCoreApplication::processEvents();
+    }
+    Lines shown(CTransparentListBox& list) const {
+        Lines lines;
+        for (const QString& text : list.texts())
+            lines.push_back(text.toStdString());
+        return lines;
+    }
+};
+
+TEST(CMacroRecordDlg, RecordsKeysFromTheHookAndOkHandsBackTheLibrary) {
+    DialogRig rig;
+    rig.releaseAt(40, 380);   // 新建
+    rig.releaseAt(300, 110);  // 开始录制
+    ASSERT_TRUE(rig.dialog.manager().hookActive());
+    rig.stroke(Qt::Key_A, kScanA);
+    rig.stroke(Qt::Key_B, kScanB);
+    rig.key(QEvent::KeyPress, Qt::Key_Escape, 9);  // recorded like any key while the hook holds them
+    rig.key(QEvent::KeyRelease, Qt::Key_Escape, 9);
+    rig.releaseAt(300, 110);  // 停止录制
+    const Lines expected = {eventLineText(A, false), eventLineText(A, true),     eventLineText(B, false),
+                            eventLineText(B, true),  eventLineText(0x1B, false), eventLineText(0x1B, true)};
+    EXPECT_EQ(rig.shown(rig.dialog.eventList()), expected);
+    EXPECT_EQ(rig.shown(rig.dialog.macroList()), Lines{"宏指令_001"});
+
+    // Enter and Escape typed into the window itself do not close it.
+    for (const Qt::Key k : {Qt::Key_Escape, Qt::Key_Return}) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(&rig.dialog, &press);
+    }
+    EXPECT_TRUE(rig.dialog.isVisible());
+
+    rig.releaseAt(300, 410);  // 确定
+    EXPECT_EQ(rig.dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(rig.dialog.isVisible());
+    EXPECT_EQ((*rig.library)[0].name(), "宏指令_001");
+    EXPECT_EQ(MacroStreams::of((*rig.library)[0]),
+              streamsOf({{A, false}, {A, true}, {B, false}, {B, true}, {0x1B, false}, {0x1B, true}}));
+}
+
+TEST(CMacroRecordDlg, CancelLeavesTheLibraryAndRemovesTheHook) {
+    DialogRig rig({{"a", 1, streamsOf({{A, false}})}});
+    const auto before = std::make_unique<MacroLibrary>(*rig.library);
+    rig.releaseAt(40, 380);   // 新建
+    rig.releaseAt(300, 110);  // 开始录制
+    rig.stroke(Qt::Key_B, kScanB);
+    rig.releaseAt(360, 410);  // 取消
+    EXPECT_EQ(rig.dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(*rig.library, *before);
+    EXPECT_FALSE(rig.dialog.manager().hookActive());
+}
+
+TEST(CMacroRecordDlg, ContextMenuKeepsTheSelectionAndRunsItsCommands) {
+    DialogRig rig({{"a", 1, streamsOf({{A, false}, {A, true}})}});
+    CTransparentListBox& events = rig.dialog.eventList();
+    events.setCurrentRow(0);
+    const QPointF at = events.itemRect(1).center();  // pressed over another line
+    std::vector<std::vector<std::string>> seen;
+    QTimer::singleShot(0, [&] {
+        QMenu* menu = rig.dialog.eventMenu();
+        ASSERT_NE(menu, nullptr);
+        std::vector<std::string> top;
+        QAction* mouse = nullptr;
+        for (QAction* action : menu->actions()) {
+            top.push_back(action->text().toStdString());
+            if (action->menu()) mouse = action;
+        }
+        seen.push_back(top);
+        ASSERT_NE(mouse, nullptr);
+        QMenu* left = mouse->menu()->actions().at(0)->menu();
+        std::vector<std::string> buttons, clicks;
+        for (QAction* action : mouse->menu()->actions())
+            buttons.push_back(action->text().toStdString());
+        for (QAction* action : left->actions())
+            clicks.push_back(action->text().toStdString());
+        seen.push_back(buttons);
+        seen.push_back(clicks);
+        left->actions().at(2)->trigger();  // 单击
+        menu->close();
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, at, events.viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(events.viewport(), &press);
+
+    const std::vector<std::vector<std::string>> menuTexts = {
+        {"在之前开始录入", "在之后开始录入", "插入鼠标按键", "插入延迟", "删除"},
+        {"左键", "右键", "中键"},
+        {"压下", "释放", "单击"}};
+    EXPECT_EQ(seen, menuTexts);
+    EXPECT_EQ(rig.shown(events),
+              (Lines{eventLineText(A, false), "MsLB dn", "MsLB up", eventLineText(A, true)}));
+}
+
+TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
+    DialogRig rig({{"a", 2, streamsOf({{A, false}, {A, true, 300}})}, {"b", 5, streamsOf({{B, false}})}});
+    CTransparentListBox& events = rig.dialog.eventList();
+    ASSERT_EQ(rig.shown(events), (Lines{eventLineText(A, false), "300 ms", eventLineText(A, true)}));
+    rig.doubleClick(events, 1);
+    ASSERT_NE(events.editor(), nullptr);
+    events.editor()->setText("1");
+    events.endEdit(true);
+    EXPECT_EQ(rig.shown(events), (Lines{eventLineText(A, false), "2 ms", eventLineText(A, true)}));
+    EXPECT_EQ(MacroStreams::of(rig.dialog.manager().workingLibrary()[0]),
+              streamsOf({{A, false}, {A, true, 2}}));
+
+    // Renamed behind "b", the macro takes its record along and stays selected.
+    CTransparentListBox& macros = rig.dialog.macroList();
+    rig.doubleClick(macros, 0);
+    ASSERT_NE(macros.editor(), nullptr);
+    macros.editor()->setText("c");
+    macros.endEdit(true);
+    EXPECT_EQ(rig.shown(macros), (Lines{"b", "c"}));
+    EXPECT_EQ(macros.currentRow(), 1);
+    const MacroLibrary& working = rig.dialog.manager().workingLibrary();
+    EXPECT_EQ(working[1].name(), "c");
+    EXPECT_EQ(working[1].loopCount(), 2);
+    EXPECT_EQ(rig.dialog.loopCountBox().text(), "2");
+    EXPECT_EQ(working[0].loopCount(), 5);
+
+    // An empty name would free the record: the list shows the old name again.
+    rig.doubleClick(macros, 0);
+    ASSERT_NE(macros.editor(), nullptr);
+    macros.editor()->setText("");
+    macros.endEdit(true);
+    EXPECT_EQ(rig.shown(macros), (Lines{"b", "c"}));
+    EXPECT_EQ(working[0].name(), "b");
+}
+
+}  // namespace
+}  // namespace tarnholt
