@@ -19,6 +19,9 @@ packages=(
   xvfb xauth xdotool imagemagick
   # opening files, folders and web pages with the desktop's default program
   xdg-utils
+  # the Debian package (dpkg-shlibdeps finds its library dependencies) and the checks of the
+  # installed desktop entry and AppStream metainfo
+  dpkg-dev appstream desktop-file-utils
 )
 if [ "${1:-}" = windows ]; then
   packages+=(

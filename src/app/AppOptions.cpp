@@ -5,8 +5,8 @@ namespace tarnholt {
 const char* const kAppUsage =
     "usage: Tarnholt [--emulate[=STATE_FILE]] [--folder=DIR] [--screenshot=FILE]\n"
     "  --emulate[=STATE_FILE]  use the built-in keyboard emulator (its memory kept in STATE_FILE)\n"
-    "  --folder=DIR            program folder with the data files and the skin (default: beside the "
-    "program)\n"
+    "  --folder=DIR            one folder for the data files and the skin (default: beside the program;\n"
+    "                          installed: share/tarnholt and $XDG_DATA_HOME/tarnholt)\n"
     "  --screenshot=FILE       save the main window as PNG once the settings are loaded, then exit\n";
 
 namespace {

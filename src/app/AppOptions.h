@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the window: --emulate[=STATE_FILE] runs against the built-in keyboard
-// emulator, --folder=DIR sets the program folder, --screenshot=FILE saves the main window's
-// picture once the settings are loaded and exits.
+// emulator, --folder=DIR sets the one folder of the data files and the skin, --screenshot=FILE
+// saves the main window's picture once the settings are loaded and exits.
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +15,7 @@ namespace tarnholt {
 struct AppOptions {
     bool emulate = false;
     std::filesystem::path emulatorState;  // empty: the emulator keeps its memory in RAM
-    std::filesystem::path folder;         // empty: the executable's folder
+    std::filesystem::path folder;         // empty: the executable's folders (prepareProgramFolders)
     std::filesystem::path screenshot;     // empty: run normally
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the main window takes from outside: the program folder, the device, the platform
-// services, and the few moments tests need to control.
+// What the main window takes from outside: the program and data folders, the device, the
+// platform services, and the few moments tests need to control.
 
 #include <chrono>
 #include <filesystem>
@@ -11,11 +11,12 @@
 #include "controls/SkinImages.h"
 #include "device/HidBackend.h"
 #include "device/Pacer.h"
+#include "settings/ProgramFolder.h"
 
 namespace tarnholt {
 
 struct AppServices {
-    std::filesystem::path programFolder;
+    ProgramFolders folders;  // skin, "VER.bin" and updater; data files and profiles
     HidBackend& backend;
     Pacer& pacer;
     ShellLauncher& shell;

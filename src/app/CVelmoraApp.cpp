@@ -1,7 +1,6 @@
 #include "app/CVelmoraApp.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -48,11 +47,13 @@ int CVelmoraApp::run() {
         return 1;
     }
 
-    const std::filesystem::path folder =
-        options_.folder.empty() ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
-                                : options_.folder;
-    if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
-        std::fprintf(stderr, "Tarnholt: no such folder: %s\n", folder.c_str());
+    const auto folders = prepareProgramFolders(options_.folder);
+    if (!folders) {
+        std::fprintf(stderr, "Tarnholt: %s\n", folders.error().c_str());
+        return 2;
+    }
+    if (std::error_code error; !std::filesystem::is_directory(folders->data, error)) {
+        std::fprintf(stderr, "Tarnholt: no such folder: %s\n", folders->data.c_str());
         return 2;
     }
     std::unique_ptr<HidBackend> backend;
@@ -71,7 +72,7 @@ int CVelmoraApp::run() {
     QtPrompter prompter;
     CachedSkinImages images;
     const bool screenshot = !options_.screenshot.empty();
-    AppServices services{.programFolder = folder,
+    AppServices services{.folders = *folders,
                          .backend = *backend,
                          .pacer = pacer,
                          .shell = shell,
@@ -79,7 +80,7 @@ int CVelmoraApp::run() {
                          .images = images,
                          .runSplash =
                              [&] {
-                                 CSplashScreen splash(QString::fromStdString(folder.string()));
+                                 CSplashScreen splash(QString::fromStdString(folders->program.string()));
                                  splash.exec();
                              },
                          .trayAvailable = !screenshot && QSystemTrayIcon::isSystemTrayAvailable()};

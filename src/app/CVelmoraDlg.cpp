@@ -15,6 +15,7 @@
 #include "common/DebugTrace.h"
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
+#include "device/DeviceDiscovery.h"
 #include "dialogs/CMacroRecordDlg.h"
 #include "keys/HostAction.h"
 #include "keys/KeyCodeTable.h"
@@ -46,17 +47,17 @@ class WaitCursor {
 CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       services_(services),
-      folders_(SkinFolders::beside(services.programFolder)),
+      folders_(SkinFolders::beside(services.folders.program)),
       settings_(std::make_unique<Settings>()),
       sink_(this),
       link_(std::make_unique<DeviceLink>(services.backend, services.pacer, *settings_, sink_)),
-      router_(state_, settings_->image, *this, services.shell, updaterPath(services.programFolder)),
+      router_(state_, settings_->image, *this, services.shell, updaterPath(services.folders.program)),
       footer_{*settings_,
               *link_,
               *this,
               state_,
               services.prompter,
-              services.programFolder,
+              services.folders.data,
               [](bool busy) {
                   if (busy) {
                       QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -91,7 +92,7 @@ void CVelmoraDlg::initialise() {
     speed_.setGeometry(28, 278, 30, 10);
     reportRate_.setGeometry(28, 530, 30, 10);
 
-    if (auto version = loadVersionFile(services_.programFolder)) fileVersion_ = *version;
+    if (auto version = loadVersionFile(services_.folders.program)) fileVersion_ = *version;
     // The window takes the size of its background picture (nothing visible without one).
     const Size size = canvas_.imageSize(folders_.image("main.png"));
     setFixedSize(size.width, size.height);
@@ -115,7 +116,7 @@ void CVelmoraDlg::initialise() {
     reportRate_.setRange(0, 3);
     reportRate_.setValue(1);
 
-    if (!loadMacroLibraryFile(services_.programFolder, macroLibrary_->bytes())) {
+    if (!loadMacroLibraryFile(services_.folders.data, macroLibrary_->bytes())) {
         qWarning("Tarnholt: cannot read or create %s", kMacroLibraryFileName);
     }
     (void)keyCodeTable();
@@ -136,7 +137,7 @@ void CVelmoraDlg::initialise() {
     state_.effectListOpen = state_.responseListOpen = state_.helpShown = false;
     {
         // The keyboard's values win over the file's, whichever lands first.
-        if (!loadStateFile(services_.programFolder, *settings_, false)) {
+        if (!loadStateFile(services_.folders.data, *settings_, false)) {
             qWarning("Tarnholt: cannot read or create %s", kStateFileName);
         }
         auto writers = settings_->lockWriters();
@@ -150,8 +151,8 @@ void CVelmoraDlg::initialise() {
     if (!shouldShow_ && !services_.trayAvailable) {
         // Nothing could bring a hidden window back: stay visible and say why nothing works.
         shouldShow_ = true;
-        notice_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"),
-                                  QString::fromUtf8(kNoKeyboardNotice), QMessageBox::Ok, this);
+        notice_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"), keyboardMissingText(),
+                                  QMessageBox::Ok, this);
         notice_->setAttribute(Qt::WA_DeleteOnClose);
         notice_->setModal(false);
         QTimer::singleShot(0, notice_, &QWidget::show);
@@ -184,9 +185,13 @@ void CVelmoraDlg::trayDoubleClicked() {
 void CVelmoraDlg::onTrayBalloon(std::uintptr_t wParam) {
     if (wParam != 15) return;
     if (tray_ != nullptr) {
-        tray_->showMessage(QStringLiteral("Warning"), QString::fromUtf8(kNoKeyboardNotice),
-                           QSystemTrayIcon::Information, 100);
+        tray_->showMessage(QStringLiteral("Warning"), keyboardMissingText(), QSystemTrayIcon::Information,
+                           100);
     }
+}
+
+QString CVelmoraDlg::keyboardMissingText() const {
+    return QString::fromUtf8(keyboardAccessDenied(services_.backend) ? kNoAccessNotice : kNoKeyboardNotice);
 }
 
 CBitSlider& CVelmoraDlg::slider(int id) {
@@ -264,13 +269,13 @@ void CVelmoraDlg::onSettingsLoaded(std::intptr_t mode) {
     settings_->computeKeyMarks();
     if (mode == 0 && !link_->readLighting()) qWarning("Tarnholt: the lighting could not be read");
     setSlidersFromImage(settings_->image, *this);
-    if (!saveStateFile(services_.programFolder, *settings_, StateBlocks::Current)) {
+    if (!saveStateFile(services_.folders.data, *settings_, StateBlocks::Current)) {
         qWarning("Tarnholt: cannot write %s", kStateFileName);
     }
     update();
     // A keyboard whose version is unknown (its read-out failed) is never offered an update.
     if (mode == 0 && settings_->deviceVersion != DeviceVersion{}) {
-        (void)checkFirmwareVersion(fileVersion_, settings_->deviceVersion, services_.programFolder,
+        (void)checkFirmwareVersion(fileVersion_, settings_->deviceVersion, services_.folders.program,
                                    services_.prompter, services_.shell);
     }
     ++settingsLoaded_[mode == 0 ? 0 : 1];
@@ -365,7 +370,7 @@ void CVelmoraDlg::startWindowMove() {
 
 void CVelmoraDlg::closeWindow() {
     // Edits not saved are dropped: the state file keeps the last committed configuration.
-    if (!saveStateFile(services_.programFolder, *settings_, StateBlocks::Shadow)) {
+    if (!saveStateFile(services_.folders.data, *settings_, StateBlocks::Shadow)) {
         qWarning("Tarnholt: cannot write %s", kStateFileName);
     }
     accept();
@@ -403,7 +408,7 @@ void CVelmoraDlg::openMacroManager() {
     if (dialog.run(*macroLibrary_) != QDialog::Accepted) return;
     // A file that was not saved has been named to the user; memory keeps every change.
     if (const Status done = finishMacroManager(*macroLibrary_, dialog.macroMoves(), *settings_,
-                                               services_.programFolder, services_.prompter);
+                                               services_.folders.data, services_.prompter);
         !done) {
         qWarning("Tarnholt: %s", done.error().c_str());
     }

@@ -31,6 +31,11 @@ class QSystemTrayIcon;
 namespace tarnholt {
 
 inline constexpr const char* kNoKeyboardNotice = "系统没有检测到游戏键盘！";
+// The keyboard is there but this user may not open it: say so, with the fix.
+inline constexpr const char* kNoAccessNotice =
+    "系统检测到游戏键盘，但当前用户没有访问它的权限。\n"
+    "请安装 tarnholt 软件包（或把 udev 规则 70-tarnholt.rules 放入 /etc/udev/rules.d/），"
+    "然后拔下键盘并重新插入。";
 inline constexpr const char* kNotificationFailed = "Cannot register for Wdm2 class device notification";
 
 class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
@@ -52,6 +57,9 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     QSystemTrayIcon* tray() const { return tray_; }
     // The notice shown in the window when no keyboard is found and no tray exists.
     QMessageBox* noKeyboardNotice() const { return notice_; }
+    // Why no keyboard can be used, as the notice and the tray balloon say it: none found, or one
+    // this user may not open.
+    QString keyboardMissingText() const;
     // Settings-loaded messages handled so far, by mode (0 full, 1 refresh).
     int settingsLoadedCount(int mode) const { return settingsLoaded_[mode == 0 ? 0 : 1]; }
     // The window's picture as the next paint shows it.

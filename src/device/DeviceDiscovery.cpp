@@ -15,4 +15,14 @@ bool findDeviceInterface(HidBackend& backend, std::string_view substring, std::s
     return false;
 }
 
+bool keyboardAccessDenied(HidBackend& backend) {
+    for (const auto& info : backend.enumerate()) {
+        if (info.vendorId != kKeyboardVendorId || info.productId != kKeyboardProductId) continue;
+        const bool channel = info.path.find(kCommandChannelTag) != std::string::npos ||
+                             info.path.find(kEventChannelTag) != std::string::npos;
+        if (channel && info.accessDenied) return true;
+    }
+    return false;
+}
+
 }  // namespace tarnholt

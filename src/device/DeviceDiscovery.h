@@ -25,4 +25,8 @@ inline constexpr std::size_t kDevicePathCapacity = 255;
 // that does not fit the path buffer is skipped: cutting it could name another interface.
 bool findDeviceInterface(HidBackend& backend, std::string_view substring, std::string& devicePath);
 
+// Whether a channel that did not open failed for want of permission: the keyboard's command or
+// event interface is listed, but this user may not open it. Tells "no access" from "no keyboard".
+bool keyboardAccessDenied(HidBackend& backend);
+
 }  // namespace tarnholt

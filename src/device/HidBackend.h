@@ -20,6 +20,9 @@ struct HidDeviceInfo {
     std::string path;  // carries "mi_NN" (interface number) and "colNN" (top-level collection)
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
+    // Listed, but this user may not open it (no read and write permission on its node), so an
+    // open fails however often it is tried.
+    bool accessDenied = false;
 };
 
 enum class HidIoStatus { Ok, Timeout, Error };

@@ -76,7 +76,9 @@ std::vector<HidDeviceInfo> HidapiBackend::enumerate() {
 Result<std::unique_ptr<HidHandle>> HidapiBackend::open(const std::string& path) {
     if (!initialised_) return Result<std::unique_ptr<HidHandle>>::failure("the HID library did not start");
     hid_device* device = hid_open_path(hidapiOpenPath(path).c_str());
-    if (device == nullptr) return Result<std::unique_ptr<HidHandle>>::failure("cannot open " + path);
+    if (device == nullptr)
+        return Result<std::unique_ptr<HidHandle>>::failure("cannot open " + path + ": " +
+                                                           lastError(nullptr, "no such device"));
     return std::unique_ptr<HidHandle>(std::make_unique<HidapiHandle>(device));
 }
 

@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <hidapi.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +28,13 @@ std::vector<std::uint8_t> readReportDescriptor(const std::string& nodePath) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// hidapi opens a node for reading and writing; a node without both permissions for this user
+// (no rule grants them) is listed all the same but never opens.
+bool accessDenied(const std::string& nodePath) {
+    if (faccessat(AT_FDCWD, nodePath.c_str(), R_OK | W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM;
+}
+
 }  // namespace
 
 std::vector<HidDeviceInfo> listHidapiInterfaces() {
@@ -46,7 +57,13 @@ std::vector<HidDeviceInfo> listHidapiInterfaces() {
         const std::size_t counted = descriptor.empty() ? 0 : countTopLevelCollections(descriptor);
         native.topLevelCollections = counted > 0 ? counted : usages[native.path].size();
     }
-    return buildInterfacePaths(interfaces);
+    std::map<std::string, bool> denied;
+    for (const auto& native : interfaces)
+        denied[native.path] = accessDenied(native.path);
+    auto result = buildInterfacePaths(interfaces);
+    for (auto& info : result)
+        info.accessDenied = denied[nativePathOf(info.path)];
+    return result;
 }
 
 std::string hidapiOpenPath(const std::string& path) {

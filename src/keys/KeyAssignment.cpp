@@ -145,16 +145,16 @@ KeyEntry restoreDefaultEntry(std::size_t key) {
     return singleKeyEntry(usageOf(recordKeyCodes[key]));
 }
 
-Result<FileLoad> prepareKeyDialog(const std::filesystem::path& programFolder, Settings& settings) {
-    return loadStateFile(programFolder, settings, true);
+Result<FileLoad> prepareKeyDialog(const std::filesystem::path& dataFolder, Settings& settings) {
+    return loadStateFile(dataFolder, settings, true);
 }
 
 Status commitKeyAssignment(KeyAssignmentResult& result, Settings& settings,
-                           const std::filesystem::path& programFolder,
+                           const std::filesystem::path& dataFolder,
                            const MacroSlotRebuilder& rebuildMacroSlots) {
     if (Status checked = checkResult(result); !checked) return checked;
     assign(result, settings, rebuildMacroSlots);
-    return saveStateFile(programFolder, settings, StateBlocks::Current);
+    return saveStateFile(dataFolder, settings, StateBlocks::Current);
 }
 
 void applyKeyEnabled(const KeyAssignmentResult& result, Settings& settings) {
@@ -169,13 +169,13 @@ void applyKeyEnabled(const KeyAssignmentResult& result, Settings& settings) {
 }
 
 Status finishKeyAssignment(KeyAssignmentResult& result, Settings& settings,
-                           const std::filesystem::path& programFolder,
+                           const std::filesystem::path& dataFolder,
                            const MacroSlotRebuilder& rebuildMacroSlots) {
     if (Status checked = checkResult(result); !checked) return checked;
     settings.keyMarks[result.currentKey] = 0;
-    const Status committed = commitKeyAssignment(result, settings, programFolder, rebuildMacroSlots);
+    const Status committed = commitKeyAssignment(result, settings, dataFolder, rebuildMacroSlots);
     applyKeyEnabled(result, settings);
-    const Status saved = saveStateFile(programFolder, settings, StateBlocks::Current);
+    const Status saved = saveStateFile(dataFolder, settings, StateBlocks::Current);
     return committed ? saved : committed;
 }
 

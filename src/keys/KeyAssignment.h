@@ -46,13 +46,13 @@ KeyEntry restoreDefaultEntry(std::size_t key);
 
 // Before the dialog opens: reloads the key function table from the state file, keeping the image,
 // so a cancelled dialog's changes to the record in memory are dropped.
-Result<FileLoad> prepareKeyDialog(const std::filesystem::path& programFolder, Settings& settings);
+Result<FileLoad> prepareKeyDialog(const std::filesystem::path& dataFolder, Settings& settings);
 
 // Writes the result into the key's entry, its record, its change mark and, for a restore or no
 // choice, its enable bit; rebuilds the macro slots after a macro binding; saves the state file.
 // A result without a key, or with a macro index outside 0..31, is refused and changes nothing.
 Status commitKeyAssignment(KeyAssignmentResult& result, Settings& settings,
-                           const std::filesystem::path& programFolder,
+                           const std::filesystem::path& dataFolder,
                            const MacroSlotRebuilder& rebuildMacroSlots);
 
 // The "禁用按键" box after a commit: sets the key's enable bit, or clears it and marks the key.
@@ -61,7 +61,7 @@ void applyKeyEnabled(const KeyAssignmentResult& result, Settings& settings);
 // What the main window does when the dialog ends with OK: clears the key's mark, commits, applies
 // the enable box and saves the state file again. Returns the first failure.
 Status finishKeyAssignment(KeyAssignmentResult& result, Settings& settings,
-                           const std::filesystem::path& programFolder,
+                           const std::filesystem::path& dataFolder,
                            const MacroSlotRebuilder& rebuildMacroSlots);
 
 }  // namespace tarnholt

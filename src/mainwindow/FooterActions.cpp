@@ -13,7 +13,7 @@ namespace {
 
 void saveCurrentState(FooterContext& context) {
     // A state file that cannot be written is not shown: the configuration itself is intact.
-    (void)saveStateFile(context.programFolder, context.settings, StateBlocks::Current);
+    (void)saveStateFile(context.dataFolder, context.settings, StateBlocks::Current);
 }
 
 // The device link names regions in English for logs; the user reads them in the window's language.

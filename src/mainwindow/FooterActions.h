@@ -28,7 +28,7 @@ struct FooterContext {
     SkinSliders& sliders;
     MainWindowState& state;
     Prompter& prompter;
-    std::filesystem::path programFolder;
+    std::filesystem::path dataFolder;  // where the state file is written
     // Told when the window waits for the keyboard (true) and when it is done (false).
     std::function<void(bool)> busy = {};
 };

@@ -9,7 +9,7 @@
 namespace tarnholt {
 
 Status finishMacroManager(const MacroLibrary& library, std::span<const MacroMove> moves, Settings& settings,
-                          const std::filesystem::path& programFolder, Prompter& prompter) {
+                          const std::filesystem::path& dataFolder, Prompter& prompter) {
     rebindMacroKeys(moves, settings);
     buildMacroSlots(library, settings.image);
 
@@ -17,8 +17,8 @@ Status finishMacroManager(const MacroLibrary& library, std::span<const MacroMove
     const auto save = [&](const char* name, const Status& saved) {
         if (!saved) unsaved += std::string(name) + "：" + saved.error() + "\n";
     };
-    save(kStateFileName, saveStateFile(programFolder, settings, StateBlocks::Current));
-    save(kMacroLibraryFileName, saveMacroLibraryFile(programFolder, library.bytes()));
+    save(kStateFileName, saveStateFile(dataFolder, settings, StateBlocks::Current));
+    save(kMacroLibraryFileName, saveMacroLibraryFile(dataFolder, library.bytes()));
     if (unsaved.empty()) return Status::success();
     prompter.showMessage(kFilesNotSaved + unsaved + kChangesKept, macro_texts::kCaption, PromptButtons::Ok,
                          PromptIcon::Warning);

@@ -22,6 +22,6 @@ inline constexpr const char* kChangesKept = "所做的修改仍保留在程序�
 // file that cannot be written is named to the user (with the reason) and reported in the result;
 // everything in memory stays as it is, and the other file is still written.
 Status finishMacroManager(const MacroLibrary& library, std::span<const MacroMove> moves, Settings& settings,
-                          const std::filesystem::path& programFolder, Prompter& prompter);
+                          const std::filesystem::path& dataFolder, Prompter& prompter);
 
 }  // namespace tarnholt

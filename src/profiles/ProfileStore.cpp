@@ -40,13 +40,13 @@ Status writeEmptyProfileFile(const fs::path& path) {
 
 }  // namespace
 
-fs::path profileFolder(const fs::path& programFolder) {
-    return programFolder / kProfileFolderName;
+fs::path profileFolder(const fs::path& dataFolder) {
+    return dataFolder / kProfileFolderName;
 }
 
-ProfileStore::ProfileStore(fs::path programFolder, Settings& settings, Prompter& prompter)
-    : programFolder_(std::move(programFolder)),
-      folder_(tarnholt::profileFolder(programFolder_)),
+ProfileStore::ProfileStore(fs::path dataFolder, Settings& settings, Prompter& prompter)
+    : dataFolder_(std::move(dataFolder)),
+      folder_(tarnholt::profileFolder(dataFolder_)),
       settings_(settings),
       prompter_(prompter) {}
 
@@ -92,9 +92,8 @@ ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, 
 }
 
 FileChooserRequest ProfileStore::chooserRequest() const {
-    return {{},
-            std::string(texts::kChooserFilter),
-            pathToUtf8(programFolder_ / pathFromUtf8(texts::kChooserName))};
+    return {
+        {}, std::string(texts::kChooserFilter), pathToUtf8(dataFolder_ / pathFromUtf8(texts::kChooserName))};
 }
 
 // New and Copy never pick a name whose file is already there, listed or not, so they cannot

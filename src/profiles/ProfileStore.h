@@ -1,5 +1,5 @@
 #pragma once
-// The profile manager's logic: the profiles of the folder "Configure" beside the program, each a
+// The profile manager's logic: the profiles of the folder "Configure" in the data folder, each a
 // whole configuration in one file, and the operations on them. The profile dialog shows items()
 // in its list, forwards the list's selection with select(), runs an operation per command and
 // shows the list again afterwards. Message boxes and file choosers go through the Prompter.
@@ -25,7 +25,7 @@ inline constexpr std::string_view kProfileFolderName = "Configure";
 // The list shows at most this many profiles; New and Copy refuse to make more.
 inline constexpr std::size_t kMaxListedProfiles = 6;
 
-std::filesystem::path profileFolder(const std::filesystem::path& programFolder);
+std::filesystem::path profileFolder(const std::filesystem::path& dataFolder);
 
 enum class ProfileOutcome {
     Done,
@@ -44,7 +44,7 @@ struct ProfileResult {
 class ProfileStore {
   public:
     // The folder need not exist; it is made with the first profile.
-    ProfileStore(std::filesystem::path programFolder, Settings& settings, Prompter& prompter);
+    ProfileStore(std::filesystem::path dataFolder, Settings& settings, Prompter& prompter);
 
     const std::filesystem::path& profileFolder() const { return folder_; }
 
@@ -81,7 +81,7 @@ class ProfileStore {
     bool nameTaken(const std::string& name) const;
     Status makeFolder() const;
 
-    std::filesystem::path programFolder_;
+    std::filesystem::path dataFolder_;
     std::filesystem::path folder_;
     Settings& settings_;
     Prompter& prompter_;

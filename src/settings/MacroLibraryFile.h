@@ -1,5 +1,5 @@
 #pragma once
-// The macro library file "MacroDefine.bin" in the program folder: the whole macro library as raw
+// The macro library file "MacroDefine.bin" in the data folder: the whole macro library as raw
 // bytes. The library's record layout belongs to the macros module; here it is only a block.
 
 #include <cstddef>
@@ -15,14 +15,14 @@ namespace tarnholt {
 inline constexpr const char* kMacroLibraryFileName = "MacroDefine.bin";
 inline constexpr std::size_t kMacroLibraryFileSize = 169860;
 
-std::filesystem::path macroLibraryFilePath(const std::filesystem::path& programFolder);
+std::filesystem::path macroLibraryFilePath(const std::filesystem::path& dataFolder);
 
 // Reads the file into `library`; a short file leaves the rest as it was. A missing file is
 // created from `library` as it is.
-Result<FileLoad> loadMacroLibraryFile(const std::filesystem::path& programFolder,
+Result<FileLoad> loadMacroLibraryFile(const std::filesystem::path& dataFolder,
                                       std::span<std::uint8_t, kMacroLibraryFileSize> library);
 
-Status saveMacroLibraryFile(const std::filesystem::path& programFolder,
+Status saveMacroLibraryFile(const std::filesystem::path& dataFolder,
                             std::span<const std::uint8_t, kMacroLibraryFileSize> library);
 
 }  // namespace tarnholt

@@ -4,13 +4,12 @@
 
 namespace tarnholt {
 
-std::filesystem::path stateFilePath(const std::filesystem::path& programFolder) {
-    return programFolder / kStateFileName;
+std::filesystem::path stateFilePath(const std::filesystem::path& dataFolder) {
+    return dataFolder / kStateFileName;
 }
 
-Result<FileLoad> loadStateFile(const std::filesystem::path& programFolder, Settings& settings,
-                               bool keepImage) {
-    const std::filesystem::path path = stateFilePath(programFolder);
+Result<FileLoad> loadStateFile(const std::filesystem::path& dataFolder, Settings& settings, bool keepImage) {
+    const std::filesystem::path path = stateFilePath(dataFolder);
     const auto lock = settings.lockWriters();
 
     // The file is read over a copy, so a short file leaves the rest of the image as it was.
@@ -34,11 +33,9 @@ Result<FileLoad> loadStateFile(const std::filesystem::path& programFolder, Setti
     return read->bytesRead < kConfigurationFileSize ? FileLoad::ShortFile : FileLoad::Loaded;
 }
 
-Status saveStateFile(const std::filesystem::path& programFolder, const Settings& settings,
-                     StateBlocks blocks) {
+Status saveStateFile(const std::filesystem::path& dataFolder, const Settings& settings, StateBlocks blocks) {
     const bool current = blocks == StateBlocks::Current;
-    return writeConfigurationFile(stateFilePath(programFolder),
-                                  current ? settings.image : settings.shadowImage,
+    return writeConfigurationFile(stateFilePath(dataFolder), current ? settings.image : settings.shadowImage,
                                   current ? settings.keyFunctionTable : settings.shadowKeyFunctions);
 }
 

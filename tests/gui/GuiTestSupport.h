@@ -61,7 +61,7 @@ struct EmulatedServices {
     FakeShellLauncher shell;
     FakePrompter prompter;
     CachedSkinImages images;
-    AppServices services{.programFolder = folder.path(),
+    AppServices services{.folders = {folder.path(), folder.path()},
                          .backend = emulator,
                          .pacer = pacer,
                          .shell = shell,

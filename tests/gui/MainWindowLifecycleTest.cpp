@@ -114,6 +114,24 @@ TEST_F(MainWindowTest, WithoutAKeyboardTheWindowHidesInTheTrayOrStaysReachable) 
     EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoKeyboardNotice);
 }
 
+TEST_F(MainWindowTest, AKeyboardTheUserMayNotOpenIsToldApartFromNoKeyboard) {
+    emulator.denyAccess();
+    services.trayAvailable = false;
+    start();
+    EXPECT_FALSE(dialog->link().commandChannelOpen());
+    ASSERT_TRUE(
+        waitUntil([&] { return dialog->noKeyboardNotice() && dialog->noKeyboardNotice()->isVisible(); }));
+    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoAccessNotice);
+
+    // The rule installed and the keyboard plugged in again: it opens, and nothing speaks of access.
+    emulator.clearFaults();
+    dialog->deviceArrived();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_TRUE(dialog->link().eventListenerRunning());
+    emulator.remove();
+    EXPECT_EQ(dialog->keyboardMissingText().toStdString(), kNoKeyboardNotice);
+}
+
 TEST_F(MainWindowTest, TrayDoubleClickRestoresOnlyAWindowWithAKeyboard) {
     emulator.remove();
     start();

@@ -20,6 +20,8 @@ TEST(SkinFiles, EveryNamedPictureExistsAtItsSize) {
         int width, height;  // 0: any size
     } const cases[] = {
         {"png/main.png", 1000, 645},
+        {"icons/hicolor/48x48/apps/tarnholt.png", 48, 48},
+        {"icons/hicolor/256x256/apps/tarnholt.png", 256, 256},
         {"png/SplashScreen.png", 0, 0},
         {"png/kb_BK.png", 0, 0},
         {"png/kb_hl.png", 0, 0},

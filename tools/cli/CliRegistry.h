@@ -10,17 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "settings/ProgramFolder.h"
+
 namespace tarnholt::cli {
 
 // Exit codes of the tool.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;       // bad usage or an out-of-range value; nothing was sent
-inline constexpr int kExitNoKeyboard = 2;  // no keyboard found
+inline constexpr int kExitNoKeyboard = 2;  // no keyboard found, or one this user may not open
 inline constexpr int kExitNoAnswer = 3;    // the keyboard stopped answering
 
 struct CliOptions {
     std::optional<std::string> emulate;  // set: use the emulator; non-empty: its memory file
-    std::string folder;                  // program folder; empty: the executable's folder
+    std::string folder;                  // program and data folder; empty: the executable's
     std::string trace;                   // file that every report is appended to; empty: none
 };
 
@@ -49,9 +51,10 @@ class CliRegistry {
     std::map<std::string, CliCommand> commands_;
 };
 
-// The program folder: --folder, else the executable's folder. On failure it says why on the error
-// stream and returns nothing.
-std::optional<std::filesystem::path> resolveProgramFolder(CliContext& context);
+// The program and data folders: --folder for both, else those of the executable
+// (prepareProgramFolders: installed, the data folder is the user's and made on first use). On
+// failure it says why on the error stream and returns nothing.
+std::optional<ProgramFolders> resolveFolders(CliContext& context);
 
 struct CliRegistration {
     explicit CliRegistration(CliCommand command) { CliRegistry::instance().add(std::move(command)); }

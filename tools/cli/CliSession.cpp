@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "common/PathText.h"
+#include "device/DeviceDiscovery.h"
 #include "device/emulator/KeyboardEmulator.h"
 #include "settings/StateFile.h"
 #ifdef TARNHOLT_HAVE_HIDAPI
@@ -12,6 +13,12 @@
 namespace tarnholt::cli {
 
 namespace {
+// The keyboard is there but this user may not open it: say so, with the fix.
+constexpr const char* kNoAccessMessage =
+    "the keyboard is connected, but this user may not open it (permission denied).\n"
+    "Install the tarnholt package (or put its udev rule 70-tarnholt.rules into /etc/udev/rules.d/), "
+    "then unplug the keyboard and plug it in again.";
+
 CliSession::Opened failed(CliContext& context, int exitCode, const std::string& message) {
     context.err << "tarnholt-cli: " << message << "\n";
     return {nullptr, exitCode};
@@ -34,9 +41,9 @@ CliSession::Opened CliSession::open(CliContext& context) {
     std::unique_ptr<CliSession> session(new CliSession());
     const auto& options = context.options;
 
-    const auto folder = resolveProgramFolder(context);
-    if (!folder) return {nullptr, kExitUsage};
-    session->folder_ = *folder;
+    const auto folders = resolveFolders(context);
+    if (!folders) return {nullptr, kExitUsage};
+    session->folders_ = *folders;
 
     if (options.emulate) {
         auto emulator = std::make_unique<KeyboardEmulator>(
@@ -65,8 +72,10 @@ CliSession::Opened CliSession::open(CliContext& context) {
     session->link_ =
         std::make_unique<DeviceLink>(*backend, session->pacer_, *session->settings_, session->sink_);
     auto& link = *session->link_;
-    if (!link.openCommandChannel() || !link.openEventChannel())
+    if (!link.openCommandChannel() || !link.openEventChannel()) {
+        if (keyboardAccessDenied(*backend)) return failed(context, kExitNoKeyboard, kNoAccessMessage);
         return failed(context, kExitNoKeyboard, "no keyboard found");
+    }
     link.startEventListener();
     if (auto read = link.readAtStartUp(); !read)
         return failed(context, kExitNoAnswer,
@@ -75,14 +84,14 @@ CliSession::Opened CliSession::open(CliContext& context) {
 }
 
 Status CliSession::loadStateFile() {
-    auto loaded = tarnholt::loadStateFile(folder_, *settings_, false);
+    auto loaded = tarnholt::loadStateFile(folders_.data, *settings_, false);
     if (!loaded) return loaded.status();
     settings_->commit();
     return Status::success();
 }
 
 Status CliSession::saveStateFile() {
-    return tarnholt::saveStateFile(folder_, *settings_, StateBlocks::Current);
+    return tarnholt::saveStateFile(folders_.data, *settings_, StateBlocks::Current);
 }
 
 int CliSession::sync(CliContext& context) {

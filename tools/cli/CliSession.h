@@ -20,6 +20,7 @@
 #include "device/HidBackend.h"
 #include "device/HidTrace.h"
 #include "device/Pacer.h"
+#include "settings/ProgramFolder.h"
 #include "settings/Settings.h"
 
 namespace tarnholt::cli {
@@ -35,10 +36,10 @@ class CliSession {
 
     Settings& settings() { return *settings_; }
     DeviceLink& link() { return *link_; }
-    // The program folder of --folder, or the executable's.
-    const std::filesystem::path& folder() const { return folder_; }
+    // The program and data folders: --folder for both, or the executable's (prepareProgramFolders).
+    const ProgramFolders& folders() const { return folders_; }
 
-    // Loads "keymap.bin" from the program folder the way the window does at start-up: the key
+    // Loads "keymap.bin" from the data folder the way the window does at start-up: the key
     // function table and the reserved bytes come from it, the keyboard's values win. Creates it
     // when missing. Commits both blocks.
     Status loadStateFile();
@@ -63,7 +64,7 @@ class CliSession {
     std::unique_ptr<HidTrace> trace_;
     std::unique_ptr<Settings> settings_ = std::make_unique<Settings>();
     std::unique_ptr<DeviceLink> link_;
-    std::filesystem::path folder_;
+    ProgramFolders folders_;
 };
 
 struct CliSession::Opened {

@@ -66,7 +66,7 @@ int runAssign(CliContext& context) {
     MacroSlotRebuilder rebuild;
     if (result.resultKind == static_cast<std::uint8_t>(KeyFunctionKind::MacroKey) &&
         result.keyCount != kKeyCountRestore) {
-        if (auto read = loadMacroLibraryFile(session->folder(), library->bytes()); !read)
+        if (auto read = loadMacroLibraryFile(session->folders().data, library->bytes()); !read)
             return usageError(context, read.error());
         const std::size_t defined = std::min(namedMacroCount(*library), image_layout::kMacroSlotCount);
         if (static_cast<std::size_t>(result.macroIndex) >= defined)
@@ -76,9 +76,10 @@ int runAssign(CliContext& context) {
         rebuild = [&library](SettingsImage& image) { buildMacroSlots(*library, image); };
     }
 
-    if (auto prepared = prepareKeyDialog(session->folder(), settings); !prepared)
+    if (auto prepared = prepareKeyDialog(session->folders().data, settings); !prepared)
         return usageError(context, prepared.error() + "; nothing was changed");
-    if (Status finished = finishKeyAssignment(result, settings, session->folder(), rebuild); !finished) {
+    if (Status finished = finishKeyAssignment(result, settings, session->folders().data, rebuild);
+        !finished) {
         context.err << "tarnholt-cli: " << finished.error() << "\n";
         return kExitUsage;
     }
@@ -96,15 +97,15 @@ int runVersion(CliContext& context) {
     auto session = CliSession::open(context);
     if (!session) return session.exitCode;
     const DeviceVersion& device = session->settings().deviceVersion;
-    const auto file = loadVersionFile(session->folder());
+    const auto file = loadVersionFile(session->folders().program);
     if (!file) context.err << "tarnholt-cli: warning: " << file.error() << "; taken as 0.0\n";
     const DeviceVersion expected = file ? *file : DeviceVersion{};
     context.out << "keyboard firmware: " << versionText(device) << "\n"
                 << kVersionFileName << ":           " << versionText(expected) << " ("
-                << pathToUtf8(versionFilePath(session->folder())) << ")\n"
+                << pathToUtf8(versionFilePath(session->folders().program)) << ")\n"
                 << "update due:        ";
     if (updateDue(expected, device))
-        context.out << "yes, the updater is " << pathToUtf8(updaterPath(session->folder())) << "\n";
+        context.out << "yes, the updater is " << pathToUtf8(updaterPath(session->folders().program)) << "\n";
     else
         context.out << "no\n";
     return kExitOk;

@@ -21,10 +21,10 @@ namespace {
 
 // Reads the library without creating the file: looking must not write.
 std::unique_ptr<MacroLibrary> readLibrary(CliContext& context) {
-    const auto folder = resolveProgramFolder(context);
-    if (!folder) return nullptr;
+    const auto folders = resolveFolders(context);
+    if (!folders) return nullptr;
     auto library = std::make_unique<MacroLibrary>();
-    const std::filesystem::path path = macroLibraryFilePath(*folder);
+    const std::filesystem::path path = macroLibraryFilePath(folders->data);
     const auto read = readFileBlocks(path, {library->bytes()});
     if (!read) {
         context.err << "tarnholt-cli: " << read.error() << "\n";

@@ -49,7 +49,7 @@ int withCurrentConfiguration(CliContext& context,
         return kExitUsage;
     }
     CliPrompter prompter(context.err);
-    ProfileStore store(session->folder(), session->settings(), prompter);
+    ProfileStore store(session->folders().data, session->settings(), prompter);
     store.reload();
     return operation(*session.session, store);
 }
@@ -93,12 +93,12 @@ int runProfile(CliContext& context) {
     if (sub == "load") return loadProfile(context, args[1]);
 
     // Listing and making profiles need no keyboard.
-    const auto folder = resolveProgramFolder(context);
-    if (!folder) return kExitUsage;
+    const auto folders = resolveFolders(context);
+    if (!folders) return kExitUsage;
 
     auto settings = std::make_unique<Settings>();
     CliPrompter prompter(context.err);
-    ProfileStore store(*folder, *settings, prompter);
+    ProfileStore store(folders->data, *settings, prompter);
     store.reload();
     return sub == "list" ? listProfiles(context, store) : newProfile(context, store);
 }

@@ -27,12 +27,10 @@ const CliCommand* CliRegistry::find(const std::string& name) const {
     return it == commands_.end() ? nullptr : &it->second;
 }
 
-std::optional<std::filesystem::path> resolveProgramFolder(CliContext& context) {
-    if (!context.options.folder.empty()) return pathFromUtf8(context.options.folder);
-    auto found = programFolder();
+std::optional<ProgramFolders> resolveFolders(CliContext& context) {
+    auto found = prepareProgramFolders(pathFromUtf8(context.options.folder));
     if (!found) {
-        context.err << "tarnholt-cli: cannot tell the program folder: " << found.error()
-                    << " (use --folder=DIR)\n";
+        context.err << "tarnholt-cli: " << found.error() << " (use --folder=DIR)\n";
         return std::nullopt;
     }
     return *found;

@@ -1,5 +1,6 @@
-// Draws the whole skin of the tool: every picture the windows load from png/ and the bitmaps of
-// the controls in resources/, into the folder given on the command line (the executable's).
+// Draws the whole skin of the tool: every picture the windows load from png/, the bitmaps of the
+// controls in resources/ and the desktop icon in icons/, into the folder given on the command line
+// (the executable's).
 // Sizes follow the fixed coordinates the windows draw and hit-test at; the look is one dark
 // palette with a single red accent.
 
@@ -417,6 +418,19 @@ void drawPanel() {
 
 // --- Slider, tree and list box bitmaps, icon ----------------------------------------------
 
+// The application icon, drawn on a 64-pixel grid and scaled to `size`.
+QImage appIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    Painter p(&icon);
+    p.scale(size / 64.0, size / 64.0);
+    p.round(QRectF(2, 2, 60, 60), 12, vertical(0, 64, QColor(0x2B, 0x2D, 0x32), kCase));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawPath(brandMark().translated(12, 16));
+    return icon;
+}
+
 QImage track(bool filled) {
     QImage image = blank(220, 17, kBody);
     Painter p(&image);
@@ -476,16 +490,10 @@ void drawControlBitmaps() {
     }
     save(listBack, "resources/145.png");
 
-    QImage icon(64, 64, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    {
-        Painter p(&icon);
-        p.round(QRectF(2, 2, 60, 60), 12, vertical(0, 64, QColor(0x2B, 0x2D, 0x32), kCase));
-        p.setPen(Qt::NoPen);
-        p.setBrush(kAccent);
-        p.drawPath(brandMark().translated(12, 16));
-    }
-    save(icon, "resources/icon128.png");
+    save(appIcon(64), "resources/icon128.png");
+    // The desktop menu's icon, in the sizes the icon theme looks for.
+    for (int size : {48, 128, 256})
+        save(appIcon(size), QString("icons/hicolor/%1x%1/apps/tarnholt.png").arg(size));
 }
 
 // --- Splash --------------------------------------------------------------------------------

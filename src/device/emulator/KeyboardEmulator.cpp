@@ -48,6 +48,7 @@ struct KeyboardEmulator::State {
 
     KeyboardMemory memory;
     bool present = true;
+    bool accessDenied = false;
     unsigned generation = 0;  // raised by every removal: handles of an older generation are dead
     int openEventHandles = 0;
 
@@ -423,7 +424,8 @@ std::vector<HidDeviceInfo> KeyboardEmulator::enumerate() {
     std::vector<HidDeviceInfo> result;
     for (const auto& info : kInterfaces) {
         if (onKeyboard(info.interface) && !state_->present) continue;
-        result.push_back({info.path, info.vendorId, info.productId});
+        result.push_back(
+            {info.path, info.vendorId, info.productId, onKeyboard(info.interface) && state_->accessDenied});
     }
     return result;
 }
@@ -435,6 +437,8 @@ Result<std::unique_ptr<HidHandle>> KeyboardEmulator::open(const std::string& pat
     if (it == std::end(kInterfaces) || (onKeyboard(it->interface) && !state_->present)) {
         return Result<std::unique_ptr<HidHandle>>::failure("no HID interface at " + path);
     }
+    if (onKeyboard(it->interface) && state_->accessDenied)
+        return Result<std::unique_ptr<HidHandle>>::failure("permission denied: " + path);
     if (it->interface == Interface::Event) ++state_->openEventHandles;
     return std::unique_ptr<HidHandle>(
         std::make_unique<EmulatorHandle>(state_, it->interface, state_->generation));
@@ -486,8 +490,14 @@ void KeyboardEmulator::withholdDataReports(std::size_t deliverFirst) {
     state_->dataReportsDelivered = deliverFirst;
 }
 
+void KeyboardEmulator::denyAccess(bool denied) {
+    std::lock_guard lock(state_->mutex);
+    state_->accessDenied = denied;
+}
+
 void KeyboardEmulator::clearFaults() {
     std::lock_guard lock(state_->mutex);
+    state_->accessDenied = false;
     state_->acksToDrop = 0;
     state_->acksToDelay = 0;
     state_->dataReportsDelivered.reset();

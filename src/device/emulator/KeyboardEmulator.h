@@ -45,6 +45,9 @@
 // Reads wait in real time, up to their time-out, and wake as soon as a report is queued. All
 // state sits behind one mutex: the command and event channels may be used from two threads.
 //
+// Denied access: the keyboard's interfaces are listed with accessDenied set and do not open; a
+// handle opened before stays usable, as an open file descriptor does.
+//
 // Removal: enumerate no longer lists the keyboard's interfaces, opening them fails, and every call
 // on a handle opened before fails at once (waiting reads are woken). Re-insertion lists them again;
 // old handles stay dead, new ones work. Queued reports and running data phases are lost; the
@@ -118,7 +121,10 @@ class KeyboardEmulator : public HidBackend {
     // From now on every read data phase delivers only its first `deliverFirst` input reports; the
     // reads that expect the rest time out.
     void withholdDataReports(std::size_t deliverFirst = 0);
-    void clearFaults();
+    // The keyboard's interfaces are listed as ones this user may not open (no rule grants access)
+    // and opening them fails, as hidraw refuses a node without read and write permission.
+    void denyAccess(bool denied = true);
+    void clearFaults();  // also grants access again
     void remove();
     void reinsert();
     bool present() const;

@@ -247,5 +247,37 @@ TEST(DeviceDiscovery, LengthCountsUtf16Units) {
     EXPECT_EQ(found, path);
 }
 
+TEST(DeviceDiscovery, AccessDeniedOnlyForTheKeyboardsChannels) {
+    struct Case {
+        const char* name;
+        std::vector<HidDeviceInfo> interfaces;
+        bool denied;
+    };
+    const Case cases[] = {
+        {"command channel denied",
+         {{"hid#vid_04d9&pid_a12b&mi_03#/dev/hidraw3", 0x04D9, 0xA12B, true}},
+         true},
+        {"event channel denied",
+         {{"hid#vid_04d9&pid_a12b&mi_02&col04#/dev/hidraw2", 0x04D9, 0xA12B, true}},
+         true},
+        {"only the typing interface denied: not why a channel failed",
+         {{"hid#vid_04d9&pid_a12b&mi_00#/dev/hidraw0", 0x04D9, 0xA12B, true},
+          {"hid#vid_04d9&pid_a12b&mi_03#/dev/hidraw3", 0x04D9, 0xA12B, false}},
+         false},
+        {"another device denied",
+         {{"hid#vid_1209&pid_0001&mi_03#/dev/hidraw5", 0x1209, 0x0001, true}},
+         false},
+        {"keyboard there and open to the user",
+         {{"hid#vid_04d9&pid_a12b&mi_03#/dev/hidraw3", 0x04D9, 0xA12B, false}},
+         false},
+        {"no keyboard", {}, false},
+    };
+    for (const auto& c : cases) {
+        FakeHidBackend backend;
+        backend.interfaces = c.interfaces;
+        EXPECT_EQ(keyboardAccessDenied(backend), c.denied) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -27,7 +27,7 @@ class FooterActionsTest : public ::testing::Test {
                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        context.programFolder = folder;
+        context.dataFolder = folder;
         KeyboardMemory memory = factoryMemory(FirmwareVersion{1, 0});
         memory.lighting = {2, 4, 20, 0, 1};
         memory.gameMode = 1;

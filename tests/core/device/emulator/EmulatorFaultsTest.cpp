@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "EmulatorFixture.h"
+#include "device/DeviceDiscovery.h"
 
 namespace tarnholt::testing {
 namespace {
@@ -112,6 +113,20 @@ TEST_F(EmulatorTest, ReinsertionListsTheKeyboardAgainButOldHandlesStayDead) {
     oldEvents.reset();  // closing a dead handle must not disturb the new one
     set(kReportRateOne);
     EXPECT_EQ(drainEvents(), acks(1));
+}
+
+TEST_F(EmulatorTest, DeniedAccessListsTheKeyboardButRefusesToOpenIt) {
+    emulator.denyAccess();
+    for (const auto& info : emulator.enumerate())
+        EXPECT_EQ(info.accessDenied, info.vendorId == kKeyboardVendorId) << info.path;
+    EXPECT_FALSE(emulator.open(KeyboardEmulator::kCommandPath).ok());
+    EXPECT_FALSE(emulator.open(KeyboardEmulator::kEventPath).ok());
+    EXPECT_TRUE(emulator.open(KeyboardEmulator::kForeignPath).ok());
+    set(kReportRateOne);  // a handle opened before keeps working
+    EXPECT_EQ(emulator.memory().reportRate, 1);
+
+    emulator.clearFaults();
+    EXPECT_TRUE(emulator.open(KeyboardEmulator::kCommandPath).ok());
 }
 
 TEST_F(EmulatorTest, AListenerThreadSeesEveryAcknowledgementOfAWriterThread) {

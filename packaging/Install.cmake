@@ -1,0 +1,59 @@
+# Installing the tool (cmake --install, and the Debian package built from it): both executables in
+# bin/, the read-only program folder share/tarnholt (skin, controls' bitmaps, VER.bin; the updater
+# belongs there too), the desktop entry, its icon, the AppStream metainfo and the keyboard's device
+# rule. Installed, the program writes only into the user's data folder.
+
+set(tarnholt_linux "${CMAKE_CURRENT_LIST_DIR}/linux")
+set(tarnholt_program_folder "${CMAKE_INSTALL_DATADIR}/tarnholt")
+set(tarnholt_app_id "example.tarnholt.Tarnholt")
+
+install(TARGETS Tarnholt tarnholt-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The build names the window's executable as the Windows tool does; on a Linux system commands
+# are lower case.
+install(CODE "
+  set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  file(RENAME \"\${bin}/Tarnholt\" \"\${bin}/tarnholt\")
+  message(STATUS \"Renamed: \${bin}/Tarnholt to tarnholt\")")
+
+# The keyboard hook library the window links: private to the tool, found through the window's run
+# path.
+if(TARGET Quillane)
+  install(TARGETS Quillane LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/tarnholt")
+  set_property(TARGET Tarnholt PROPERTY INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/tarnholt")
+endif()
+
+install(DIRECTORY "${CMAKE_BINARY_DIR}/src/png" "${CMAKE_BINARY_DIR}/src/resources"
+        DESTINATION "${tarnholt_program_folder}"
+        PATTERN ".generated" EXCLUDE)
+install(FILES "${CMAKE_BINARY_DIR}/src/VER.bin" DESTINATION "${tarnholt_program_folder}")
+
+install(FILES "${tarnholt_linux}/${tarnholt_app_id}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${tarnholt_linux}/${tarnholt_app_id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(DIRECTORY "${CMAKE_BINARY_DIR}/src/icons/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
+# udev reads rules from lib/udev/rules.d under the prefix, whatever the library folder is called.
+install(FILES "${tarnholt_linux}/70-tarnholt.rules" DESTINATION "lib/udev/rules.d")
+
+# The Debian package: cpack -G DEB in the build folder.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "tarnholt")
+set(CPACK_PACKAGE_VENDOR "Tarnholt")
+set(CPACK_PACKAGE_CONTACT "Tarnholt <support@tarnholt.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration tool of the Tarnholt gaming keyboard")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Key functions, macros, lighting, game mode, key response, report rate and profiles of the "
+    "Tarnholt backlit mechanical USB keyboard (04D9:A12B), with a window and a command-line tool. "
+    "Its udev rule gives the person at the seat access to the keyboard's hidraw nodes.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarnholt.example/")
+# The libraries it links (Qt 6 widgets, hidapi, libudev) come from dpkg-shlibdeps; the rest is
+# loaded at run time: Qt's platform plugins, the fonts the skin's captions name, xdg-open.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-zenhei, fonts-liberation2, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev")
+# udev takes the device rule at once after install and drops it after removal.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${tarnholt_linux}/deb/postinst" "${tarnholt_linux}/deb/postrm")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+include(CPack)
