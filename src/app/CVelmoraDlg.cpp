@@ -16,6 +16,7 @@
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
 #include "device/DeviceDiscovery.h"
+#include "dialogs/CConfigureDlg.h"
 #include "dialogs/CMacroRecordDlg.h"
 #include "keys/HostAction.h"
 #include "keys/KeyCodeTable.h"
@@ -398,9 +399,7 @@ void CVelmoraDlg::hideWindow() {
     }
 }
 
-// The profile manager and the key assignment dialog are not part of this build yet: their
-// clicks do nothing.
-void CVelmoraDlg::openProfiles() {}
+// The key assignment dialog is not part of this build yet: its clicks do nothing.
 void CVelmoraDlg::openKeyDialog(std::uint8_t) {}
 
 void CVelmoraDlg::openMacroManager() {
@@ -412,6 +411,17 @@ void CVelmoraDlg::openMacroManager() {
         !done) {
         qWarning("Tarnholt: %s", done.error().c_str());
     }
+}
+
+void CVelmoraDlg::openProfiles() {
+    {
+        CConfigureDlg dialog(services_.folders, *settings_, services_.prompter, services_.images,
+                             geometry().topLeft(), this);
+        dialog.exec();
+    }
+    // However the dialog closed, the window shows the configuration as it now is.
+    services_.pacer.sleep(std::chrono::milliseconds(50));
+    sendUserMessage(this, WM_SETTINGS_LOADED, 0, 1);
 }
 
 }  // namespace tarnholt

@@ -65,14 +65,30 @@ PromptAnswer QtPrompter::showMessage(std::string_view text, std::string_view cap
     }
 }
 
+namespace {
+
+// The request's filter first, every file second.
+std::optional<std::string> runFileDialog(QWidget* parent, const FileChooserRequest& request, bool save) {
+    QFileDialog dialog(parent, toQString(request.title), toQString(request.defaultName));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
+    if (!request.filter.empty()) filters << toQString(request.filter);
+    filters << QStringLiteral("All Files (*)");
+    dialog.setNameFilters(filters);
+    if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(toQString(request.defaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return chosen(dialog.selectedFiles().front());
+}
+
+}  // namespace
+
 std::optional<std::string> QtPrompter::chooseOpenFile(const FileChooserRequest& request) {
-    return chosen(QFileDialog::getOpenFileName(parent_, toQString(request.title),
-                                               toQString(request.defaultName), toQString(request.filter)));
+    return runFileDialog(parent_, request, false);
 }
 
 std::optional<std::string> QtPrompter::chooseSaveFile(const FileChooserRequest& request) {
-    return chosen(QFileDialog::getSaveFileName(parent_, toQString(request.title),
-                                               toQString(request.defaultName), toQString(request.filter)));
+    return runFileDialog(parent_, request, true);
 }
 
 std::optional<std::string> QtPrompter::chooseFolder(std::string_view title) {

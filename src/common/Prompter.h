@@ -14,8 +14,9 @@ enum class PromptIcon { None, Information, Question, Warning, Error };
 
 struct FileChooserRequest {
     std::string title;
-    std::string filter;       // e.g. "配置文件 (*.bin)"; empty: all files
-    std::string defaultName;  // proposed file name or starting path; may be empty
+    std::string filter;         // e.g. "配置文件 (*.bin)"; empty: all files
+    std::string defaultName;    // proposed file name or starting path; may be empty
+    std::string defaultSuffix;  // added to a typed name that has none, e.g. "bin"; may be empty
 };
 
 class Prompter {

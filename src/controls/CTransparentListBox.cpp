@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "common/UserMessages.h"
 #include "controls/QtCanvas.h"
@@ -69,6 +70,7 @@ CTransparentListBox::CTransparentListBox(QWidget* parent, const SkinFolders& fol
         endEdit(true);
     });
     connect(this, &QListWidget::itemSelectionChanged, this, [this] { viewport()->update(); });
+    updateItemHeights();
 }
 
 CTransparentListBox::~CTransparentListBox() = default;
@@ -95,14 +97,11 @@ QFont CTransparentListBox::itemFont() const {
     return fontSet_ ? font_ : font();
 }
 
-int CTransparentListBox::itemHeight() const {
-    return QFontMetrics(itemFont()).boundingRect(QStringLiteral("XYZ")).height();
-}
-
+// Item height: the height of "XYZ" in the item font.
 void CTransparentListBox::updateItemHeights() {
-    const int height = itemHeight();
+    itemHeight_ = std::max(1, QFontMetrics(itemFont()).boundingRect(QStringLiteral("XYZ")).height());
     for (int i = 0; i < count(); ++i)
-        item(i)->setSizeHint(QSize(1, height));
+        item(i)->setSizeHint(QSize(1, itemHeight_));
     viewport()->update();
 }
 
@@ -168,7 +167,7 @@ void CTransparentListBox::paintEvent(QPaintEvent*) {
     QImage frame = background_.copy();
     {
         QPainter painter(&frame);
-        const int height = std::max(1, itemHeight());
+        const int height = itemHeight();
         for (int i = std::max(0, verticalScrollBar()->value()); i < count(); ++i) {
             const QRect rect = itemRect(i);
             drawListItem(painter, i, rect, item(i)->isSelected());
@@ -288,6 +287,7 @@ void CTransparentListBox::moveEvent(QMoveEvent* event) {
 void CTransparentListBox::changeEvent(QEvent* event) {
     QListWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) viewport()->update();
+    if (event->type() == QEvent::FontChange && !fontSet_) updateItemHeights();
 }
 
 void CTransparentListBox::scrollContentsBy(int, int) {

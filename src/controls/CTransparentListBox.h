@@ -43,7 +43,7 @@ class CTransparentListBox : public QListWidget {
     QStringList texts() const;
 
     QFont itemFont() const;
-    int itemHeight() const;
+    int itemHeight() const { return itemHeight_; }
     // Where item `index` is drawn: the full width of the list, one item high.
     QRect itemRect(int index) const;
 
@@ -92,6 +92,7 @@ class CTransparentListBox : public QListWidget {
     bool backgroundCaptured_ = false;
     QFont font_;
     bool fontSet_ = false;
+    int itemHeight_ = 1;
     QColor normalColour_;
     QColor selectedColour_;
     QColor shadowColour_ = Qt::black;

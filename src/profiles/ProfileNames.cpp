@@ -1,5 +1,7 @@
 #include "profiles/ProfileNames.h"
 
+#include "common/ListOrder.h"
+
 namespace tarnholt {
 
 bool isProfileFileName(std::string_view fileName) {
@@ -22,6 +24,10 @@ std::string profileFileName(std::string_view itemText) {
 
 std::string renamedFileName(std::string_view text) {
     return text.find(kProfileExtension) == std::string_view::npos ? profileFileName(text) : std::string(text);
+}
+
+bool profileFileOrderLess(std::string_view a, std::string_view b) {
+    return caseFoldedLess(a, b, FoldTo::Upper);
 }
 
 bool isSafeProfileName(std::string_view name) {

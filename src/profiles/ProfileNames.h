@@ -20,6 +20,11 @@ std::string profileFileName(std::string_view itemText);
 // no ".bin" anywhere ("a.bin.x" stays as it is).
 std::string renamedFileName(std::string_view text);
 
+// The order the folder is listed in: by file name, ASCII letters without case (as upper case),
+// everything else by UTF-16 code unit. A fixed order keeps the same six profiles listed, in the
+// same places, whatever order the file system returns them in.
+bool profileFileOrderLess(std::string_view a, std::string_view b);
+
 // A name may be used only when it stays a plain file name inside the profile folder: not empty
 // (nor only ".bin"), not "." or "..", without "/", "\" or a zero character.
 bool isSafeProfileName(std::string_view name);

@@ -56,12 +56,18 @@ void ProfileStore::reload() {
     profileCount_ = 0;
     selection_.reset();
     // A missing or unreadable folder lists nothing.
+    std::vector<std::string> fileNames;
     std::error_code error;
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
         if (it->is_directory(typeError)) continue;
-        const std::string fileName = pathToUtf8(it->path().filename());
-        if (!isProfileFileName(fileName)) continue;
+        std::string fileName = pathToUtf8(it->path().filename());
+        if (isProfileFileName(fileName)) fileNames.push_back(std::move(fileName));
+    }
+    // Sorted, so that the same six are listed in the same order every time.
+    std::sort(fileNames.begin(), fileNames.end(),
+              [](const std::string& a, const std::string& b) { return profileFileOrderLess(a, b); });
+    for (const auto& fileName : fileNames) {
         if (++profileCount_ > kMaxListedProfiles) break;
         items_.push_back(profileItemText(fileName));
     }
@@ -92,8 +98,8 @@ ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, 
 }
 
 FileChooserRequest ProfileStore::chooserRequest() const {
-    return {
-        {}, std::string(texts::kChooserFilter), pathToUtf8(dataFolder_ / pathFromUtf8(texts::kChooserName))};
+    // Both choosers start among the profiles.
+    return {{}, std::string(texts::kChooserFilter), pathToUtf8(folder_), std::string(texts::kChooserSuffix)};
 }
 
 // New and Copy never pick a name whose file is already there, listed or not, so they cannot

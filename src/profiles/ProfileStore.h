@@ -48,7 +48,7 @@ class ProfileStore {
 
     const std::filesystem::path& profileFolder() const { return folder_; }
 
-    // Reads the folder: the first six "*.bin" files in the order the file system gives them, each
+    // Reads the folder: the first six "*.bin" files sorted by name (profileFileOrderLess), each
     // listed by its name with every ".bin" removed. Clears the selection. Call it when the dialog
     // opens; the operations call it themselves.
     void reload();

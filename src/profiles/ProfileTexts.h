@@ -17,7 +17,7 @@ inline constexpr std::string_view kConfirmDelete = "删除当前配置文件吗"
 inline constexpr std::string_view kRenameFailed = "Fail";
 inline constexpr std::string_view kRenameFailedCaption = "Tarnholt";  // the application's name
 inline constexpr std::string_view kChooserFilter = "bin Files(*.bin)";
-inline constexpr std::string_view kChooserName = "*.bin";
+inline constexpr std::string_view kChooserSuffix = "bin";
 
 // Followed by the system's reason on the next line.
 inline constexpr std::string_view kInvalidName = "配置名称无效，不能为空，也不能包含 / 或 \\\n";

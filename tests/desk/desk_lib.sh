@@ -114,11 +114,26 @@ desk_start() {
     for entry in png resources VER.bin; do
         [ -e "$built/$entry" ] && ln -s "$built/$entry" "$DESK_PROGRAM/$entry"
     done
-    desk_start_x
-    # Its own runtime folder, so the single-instance lock of another test or a user never meets ours.
-    XDG_RUNTIME_DIR="$DESK_DIR/runtime" QT_QPA_PLATFORM=xcb \
-        "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" >"$DESK_DIR/window.log" 2>&1 &
-    DESK_PID=$!
+    # A server that goes away before the window connects (seen when other X servers come and go
+    # on the machine) gets one more try with a fresh server.
+    local attempt
+    for attempt in 1 2 3; do
+        desk_start_x
+        # Its own runtime folder, so the single-instance lock of another test or a user never meets ours.
+        XDG_RUNTIME_DIR="$DESK_DIR/runtime" QT_QPA_PLATFORM=xcb \
+            "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" >"$DESK_DIR/window.log" 2>&1 &
+        DESK_PID=$!
+        desk_poll 30 bash -c "xdotool search --onlyvisible --name '^Tarnholt\$' || ! kill -0 $DESK_PID" || true
+        if kill -0 "$DESK_PID" 2>/dev/null || ! grep -q "could not connect to display" "$DESK_DIR/window.log"; then
+            break
+        fi
+        echo "desk: the window could not reach $DISPLAY (attempt $attempt); starting another server" >&2
+        wait "$DESK_PID" 2>/dev/null || true
+        DESK_PID=""
+        kill "$DESK_XVFB_PID" 2>/dev/null || true
+        wait "$DESK_XVFB_PID" 2>/dev/null || true
+        DESK_XVFB_PID=""
+    done
     DESK_MAIN="$(desk_wait_window '^Tarnholt$' 30)"
     # The start-up read-out has finished once the emulator's memory is on disk.
     desk_poll 20 test -s "$DESK_STATE" || desk_fail "the start-up read-out never reached the emulator"

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "ProfileStoreFixture.h"
 #include "profiles/ProfileTexts.h"
 
@@ -49,23 +47,20 @@ TEST_F(ProfileStoreTest, NewFillsTheFirstGapAndRefusesASeventh) {
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(ProfileStoreTest, ListsSixProfileFilesAndSkipsEverythingElse) {
-    std::set<std::string> profiles;
-    for (int i = 1; i <= 7; ++i) {
-        put("p" + std::to_string(i) + ".bin", {});
-        profiles.insert("p" + std::to_string(i));
-    }
+// Sorted by name, letters without case, so the same six show in the same order on every run.
+TEST_F(ProfileStoreTest, ListsTheFirstSixProfileFilesByNameAndSkipsEverythingElse) {
+    for (const char* name : {"zeta", "_misc", "Profile_1", "beta", "ProfileA", "delta", "Alpha"})
+        put(std::string(name) + ".bin", {});
     fs::create_directory(folder / "folder.bin");
     put("notes.txt", {});
     put("p9.bin.tmp-Ab12Cd", {});  // left behind by an interrupted write
     store.reload();
 
     EXPECT_EQ(store.profileCount(), 7u);
-    ASSERT_EQ(store.items().size(), 6u);
-    for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_TRUE(profiles.count(store.items()[i])) << store.items()[i];
-        EXPECT_EQ(store.profilePaths()[i], folder / (store.items()[i] + ".bin"));
-    }
+    const std::vector<std::string> listed{"Alpha", "beta", "delta", "ProfileA", "Profile_1", "zeta"};
+    EXPECT_EQ(store.items(), listed);
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(store.profilePaths()[i], folder / (listed[i] + ".bin"));
 }
 
 TEST_F(ProfileStoreTest, CopyWritesTheWholeProfileUnderAFreeName) {
@@ -110,7 +105,8 @@ TEST_F(ProfileStoreTest, LoadingAnEmptyProfileZeroesTheImageAndKeepsKeyFunctions
     EXPECT_EQ(contents("Profile_1.bin"), Bytes(image_layout::kSize, 0));
     ASSERT_EQ(prompter.openRequests.size(), 1u);
     EXPECT_EQ(prompter.openRequests[0].filter, "bin Files(*.bin)");
-    EXPECT_EQ(prompter.openRequests[0].defaultName, (program / "*.bin").string());
+    EXPECT_EQ(prompter.openRequests[0].defaultName, folder.string());
+    EXPECT_EQ(prompter.openRequests[0].defaultSuffix, "bin");
     EXPECT_TRUE(store.selection());
 }
 

@@ -1,0 +1,62 @@
+#include "profiles/ProfileDialog.h"
+
+namespace tarnholt {
+
+namespace {
+
+struct Area {
+    int left, top, right, bottom;  // edges included
+    ProfileAreaHit hit;
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+constexpr Area kAreas[] = {
+    {248, 11, 262, 24, {ProfileAreaAction::Close, ProfileCommand::New}},
+    {14, 576, 79, 624, {ProfileAreaAction::Run, ProfileCommand::New}},
+    {184, 576, 249, 624, {ProfileAreaAction::Run, ProfileCommand::Delete}},
+};
+
+// The captions: white "Arial" of cell height 16 in a light weight.
+constexpr Colour kCaptionColour = 0xFFFFFF;
+constexpr int kCaptionHeight = 16;
+constexpr std::string_view kCaptionFace = "Arial";
+
+}  // namespace
+
+ScreenPoint profileDialogPosition(ScreenPoint mainWindowTopLeft) {
+    return {mainWindowTopLeft.x - 1, mainWindowTopLeft.y - 1};
+}
+
+ProfileAreaHit hitTestProfileArea(int x, int y) {
+    for (const Area& area : kAreas)
+        if (area.contains(x, y)) return area.hit;
+    return {};
+}
+
+void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder) {
+    canvas.beginSurface(skinFolder / kProfileBackground);
+    canvas.drawText("配置", 10, 10, kCaptionColour, kCaptionHeight, kCaptionFace);
+    canvas.drawImage(skinFolder / "button-close-normal.png", 247, 10);
+    canvas.drawImage(skinFolder / "New.png", 13, 575);
+    canvas.drawText("新建", 30, 578, kCaptionColour, kCaptionHeight, kCaptionFace);
+    canvas.drawImage(skinFolder / "Delete.png", 183, 575);
+    canvas.drawText("删除", 200, 578, kCaptionColour, kCaptionHeight, kCaptionFace);
+}
+
+ProfileResult runProfileCommand(ProfileStore& store, ProfileCommand command) {
+    switch (command) {
+        case ProfileCommand::New:
+            return store.newProfile();
+        case ProfileCommand::Copy:
+            return store.copyProfile();
+        case ProfileCommand::Save:
+            return store.saveProfile();
+        case ProfileCommand::Load:
+            return store.loadProfile();
+        case ProfileCommand::Delete:
+            return store.deleteProfile();
+    }
+    return {ProfileOutcome::Refused, {}, {}};
+}
+
+}  // namespace tarnholt

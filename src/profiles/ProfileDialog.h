@@ -1,0 +1,75 @@
+#pragma once
+// The profile dialog's logic apart from its list: where it opens, what it draws, which area of
+// it a left-button release hits, its pop-up menu, and which store operation each command runs.
+// The Qt dialog forwards its clicks and menu choices here and shows the store's list afterwards.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "mainwindow/Canvas.h"
+#include "profiles/ProfileStore.h"
+
+namespace tarnholt {
+
+// The dialog's pictures lie in this folder of the skin.
+inline constexpr std::string_view kProfileSkinFolder = "Config";
+inline constexpr std::string_view kProfileBackground = "Config.png";
+
+// The profile list's place and size in the dialog.
+struct ListPlacement {
+    int x, y, width, height;
+};
+inline constexpr ListPlacement kProfileListPlacement{1, 34, 260, 540};
+// The list's text style: shadow offset, shadow colour, cell height, face, colours, shadow on.
+inline constexpr int kProfileListShadowOffset = 2;
+inline constexpr Colour kProfileListShadowColour = 0x000000;
+inline constexpr int kProfileListFontHeight = 15;
+inline constexpr std::string_view kProfileListFace = "黑体";
+inline constexpr Colour kProfileListNormalColour = 0xFFFFFF;
+inline constexpr Colour kProfileListSelectedColour = 0xFFFF00;
+
+// The pop-up menu over the list (menu 143), by command id, in its order.
+enum class ProfileCommand : int {
+    New = 32785,
+    Copy = 32817,
+    Save = 32786,
+    Load = 32787,
+    Delete = 32788,
+};
+struct ProfileMenuItem {
+    ProfileCommand command;
+    std::string_view text;
+};
+inline constexpr std::array<ProfileMenuItem, 5> kProfileMenu{{
+    {ProfileCommand::New, "新建"},
+    {ProfileCommand::Copy, "复制"},
+    {ProfileCommand::Save, "保存"},
+    {ProfileCommand::Load, "加载"},
+    {ProfileCommand::Delete, "删除"},
+}};
+
+// The dialog's top left corner: one pixel left of and above the main window's.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+ScreenPoint profileDialogPosition(ScreenPoint mainWindowTopLeft);
+
+// What a left-button release at (x, y) of the dialog does: close it, or run a command.
+enum class ProfileAreaAction { Nothing, Close, Run };
+struct ProfileAreaHit {
+    ProfileAreaAction action = ProfileAreaAction::Nothing;
+    ProfileCommand command = ProfileCommand::New;  // with Run
+};
+ProfileAreaHit hitTestProfileArea(int x, int y);
+
+// The dialog's picture: the background, the caption, the close button and the two buttons.
+void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder);
+
+// Runs the command's operation on the store (its messages go through the store's Prompter).
+ProfileResult runProfileCommand(ProfileStore& store, ProfileCommand command);
+
+}  // namespace tarnholt

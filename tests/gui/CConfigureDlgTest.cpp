@@ -1,0 +1,148 @@
+#include "dialogs/CConfigureDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "app/CVelmoraDlg.h"
+#include "settings/ConfigurationFile.h"
+
+namespace tarnholt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::waitUntil;
+
+class ProfileDialogTest : public ::testing::Test {
+  protected:
+    fs::path profiles() const { return env.folder.path() / "Configure"; }
+    std::unique_ptr<CConfigureDlg> open(QPoint mainTopLeft = {300, 200}) {
+        auto dialog = std::make_unique<CConfigureDlg>(ProgramFolders{env.folder.path(), env.folder.path()}, *settings, env.prompter, env.images,
+                                                      mainTopLeft);
+        dialog->show();
+        return dialog;
+    }
+    // Runs `act` on the menu a right press over list item `row` opens.
+    void rightPress(CConfigureDlg& dialog, int row, const std::function<void(QMenu&)>& act) {
+        QTimer::singleShot(0, [&] {
+            ASSERT_NE(dialog.openMenu(), nullptr);
+            act(*dialog.openMenu());
+        });
+        QTest::mousePress(dialog.list().viewport(), Qt::RightButton, {},
+                          dialog.list().itemRect(row).center());
+    }
+    static void choose(QMenu& menu, const QString& text) {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == text) {
+                menu.setActiveAction(action);
+                QTest::keyClick(&menu, Qt::Key_Return);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu item " << text.toStdString();
+        menu.close();
+    }
+
+    testing::EmulatedServices env;
+    std::unique_ptr<Settings> settings = std::make_unique<Settings>();
+};
+
+TEST_F(ProfileDialogTest, OpensBesideTheMainWindowWithItsListInPlace) {
+    auto dialog = open({300, 200});
+    EXPECT_EQ(dialog->pos(), QPoint(299, 199));
+    EXPECT_EQ(dialog->size(), QSize(262, 606));
+    EXPECT_EQ(dialog->list().geometry(), QRect(1, 34, 260, 540));
+    EXPECT_EQ(dialog->list().editMode(), ListEditMode::OverParent);
+    EXPECT_FALSE(dialog->list().listStyle().sorted);
+}
+
+TEST_F(ProfileDialogTest, MenuOverTheListRunsItsCommands) {
+    auto dialog = open();
+    QStringList texts;
+    rightPress(*dialog, 0, [&](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            texts << action->text();
+        choose(menu, "新建");
+    });
+    EXPECT_EQ(texts, QStringList({"新建", "复制", "保存", "加载", "删除"}));
+    EXPECT_EQ(dialog->list().texts(), QStringList({"Profile_1"}));
+    EXPECT_EQ(fs::file_size(profiles() / "Profile_1.bin"), image_layout::kSize);
+
+    // Copy of the selected profile, from the menu; the right press leaves the selection alone.
+    dialog->list().setCurrentRow(0);
+    rightPress(*dialog, 0, [&](QMenu& menu) { choose(menu, "复制"); });
+    EXPECT_EQ(dialog->list().texts(), QStringList({"Profile_1", "复制 Profile_1"}));
+    EXPECT_TRUE(env.prompter.messages.empty());
+}
+
+TEST_F(ProfileDialogTest, RenameInPlaceRenamesTheFile) {
+    auto dialog = open();
+    dialog->runCommand(ProfileCommand::New);
+    CTransparentListBox& list = dialog->list();
+    const QPoint item = list.itemRect(0).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, item);
+    ASSERT_NE(list.editor(), nullptr);
+    list.editor()->selectAll();
+    QTest::keyClicks(list.editor(), "Work");
+    QTest::keyClick(list.editor(), Qt::Key_Return);
+    EXPECT_EQ(list.texts(), QStringList({"Work"}));
+    EXPECT_TRUE(fs::exists(profiles() / "Work.bin"));
+    EXPECT_FALSE(fs::exists(profiles() / "Profile_1.bin"));
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible()) << "Enter ends the edit, never the dialog";
+}
+
+// The launch from the main window: a loaded profile shows in the sliders however the dialog closes.
+TEST_F(ProfileDialogTest, MainWindowRefreshesAfterTheDialogClosesAnyWay) {
+    struct Case {
+        const char* what;
+        std::function<void(CConfigureDlg&)> close;
+    } const cases[] = {
+        {"close button",
+         [](CConfigureDlg& d) { QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(255, 17)); }},
+        {"escape", [](CConfigureDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    CVelmoraDlg window(env.services);
+    window.initialise();
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.settingsLoadedCount(0) >= 1; }));
+    fs::create_directories(profiles());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int brightness = window.slider(kBrightnessSlider).value() == 12 ? 27 : 12;
+        auto saved = std::make_unique<Settings>();
+        saved->image = window.settings().image;
+        saved->image.lightBrightness() = static_cast<std::uint8_t>(brightness);
+        ASSERT_TRUE(writeConfigurationFile(profiles() / "Saved.bin", saved->image, saved->keyFunctionTable));
+        env.prompter.openFiles.push_back((profiles() / "Saved.bin").string());
+        const int refreshes = window.settingsLoadedCount(1);
+
+        bool sawDialog = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CConfigureDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            sawDialog = true;
+            EXPECT_EQ(dialog->pos(), window.geometry().topLeft() - QPoint(1, 1));
+            dialog->list().setCurrentRow(0);
+            dialog->runCommand(ProfileCommand::Load);
+            c.close(*dialog);
+        });
+        window.router().press();
+        window.router().release(50, 620);  // the profile button
+        EXPECT_TRUE(sawDialog);
+        EXPECT_EQ(window.settingsLoadedCount(1), refreshes + 1);
+        EXPECT_EQ(window.settings().image.lightBrightness(), brightness);
+        EXPECT_EQ(window.slider(kBrightnessSlider).value(), brightness);
+    }
+}
+
+}  // namespace
+}  // namespace tarnholt
