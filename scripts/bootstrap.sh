@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tool and the tests need; only the missing ones.
+# With the argument "windows" it also installs what the Windows cross-build and its tests under
+# Wine need.
 set -euo pipefail
 
 packages=(
@@ -23,6 +25,14 @@ packages=(
   # installed desktop entry and AppStream metainfo
   dpkg-dev appstream desktop-file-utils
 )
+if [ "${1:-}" = windows ]; then
+  packages+=(
+    # the Windows cross-compiler (POSIX threads for std::thread) and Wine to run what it builds
+    g++-mingw-w64-x86-64-posix wine64 wine
+    # unpacks hidapi's source package for its Windows backend
+    dpkg-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

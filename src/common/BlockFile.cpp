@@ -6,14 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "common/NativeFile.h"
+#include "common/PathText.h"
+
 namespace tarnholt {
 
 Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
                                      std::initializer_list<std::span<std::uint8_t>> blocks) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, "rb"), &std::fclose);
     if (!file) {
         if (errno == ENOENT) return BlockFileRead{};
-        return Result<BlockFileRead>::failure("cannot open " + path.string() + ": " + std::strerror(errno));
+        return Result<BlockFileRead>::failure("cannot open " + pathToUtf8(path) + ": " +
+                                              std::strerror(errno));
     }
     BlockFileRead read{true, 0};
     for (const auto& block : blocks) {
@@ -22,7 +26,8 @@ Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
         if (n < block.size()) break;
     }
     if (std::ferror(file.get()))
-        return Result<BlockFileRead>::failure("cannot read " + path.string() + ": " + std::strerror(errno));
+        return Result<BlockFileRead>::failure("cannot read " + pathToUtf8(path) + ": " +
+                                              std::strerror(errno));
     return read;
 }
 

@@ -6,28 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <thread>
+
+#include "common/UrlTarget.h"
 
 extern char** environ;
 
 namespace tarnholt {
 
 namespace {
-
-// "scheme:..." with a scheme of two or more letters (one letter would be a drive).
-bool isUrl(const std::string& target) {
-    const std::size_t colon = target.find(':');
-    if (colon == std::string::npos || colon < 2) return false;
-    for (std::size_t i = 0; i < colon; ++i) {
-        const auto c = static_cast<unsigned char>(target[i]);
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
-    }
-    return std::isalpha(static_cast<unsigned char>(target[0])) != 0;
-}
 
 Status spawnDetached(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& workingDirectory, bool searchPath) {

@@ -1,12 +1,12 @@
 #pragma once
-// The HID backend for real keyboards, on hidapi (the hidraw backend on Linux). The only code that
-// includes the hidapi header.
+// The HID backend for real keyboards, on hidapi (the hidraw backend on Linux, the native one on
+// Windows). The only code that includes the hidapi header.
 //
-// Paths: each top-level collection of each node (counted from the node's report descriptor in
-// sysfs) gets a path built by buildInterfacePaths
+// Paths (hidapi/HidapiInterfaces.h): on Linux each top-level collection of each node (counted
+// from the node's report descriptor in sysfs) gets a path built by buildInterfacePaths
 // (device/HidInterfacePath.h), which carries "mi_NN" and "colNN" so the keyboard's channels are
 // found by the same substrings as on Windows; open() takes such a path (or a native one) and
-// opens the native node inside it.
+// opens the native node inside it. On Windows hidapi's own paths already carry both.
 //
 // Reports: byte 0 is the report id both ways. A hidraw node of an interface without report ids
 // delivers input reports without that byte; read() puts it back (device/ReportIdRestore.h), so

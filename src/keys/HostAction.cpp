@@ -2,17 +2,10 @@
 
 #include <cstdio>
 
+#include "common/PlatformNames.h"
 #include "common/Utf16.h"
 
 namespace tarnholt {
-
-namespace {
-#if defined(_WIN32)
-constexpr const char* kPathSeparators = "\\/";
-#else
-constexpr const char* kPathSeparators = "/";
-#endif
-}  // namespace
 
 SplitPath splitActionPath(const std::string& path) {
     const std::size_t at = path.find_last_of(kPathSeparators);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/PathText.h"
 #include "keys/FunctionCatalogue.h"
 #include "keys/KeyCodeTable.h"
 #include "keys/KeyFunctionKind.h"
@@ -76,13 +77,13 @@ Result<std::uint8_t> singleCode(std::string_view name) {
 Status setHostAction(KeyFunctionKind kind, std::string_view pathText, KeyAssignmentResult& result) {
     if (pathText.empty()) return Status::failure("a path is missing after the colon");
     std::error_code error;
-    const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(pathText), error);
+    const std::filesystem::path path = std::filesystem::absolute(pathFromUtf8(pathText), error);
     if (error || !std::filesystem::exists(path, error))
         return Status::failure(std::string(pathText) + " does not exist");
     if (kind == KeyFunctionKind::OpenFolder && !std::filesystem::is_directory(path, error))
         return Status::failure(std::string(pathText) + " is not a folder");
     result.resultKind = static_cast<std::uint8_t>(kind);
-    result.actionPath = path.lexically_normal().string();
+    result.actionPath = pathToUtf8(path.lexically_normal());
     return Status::success();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "common/PathText.h"
 #include "mainwindow/HotZones.h"
 #include "mainwindow/KeyRects.h"
 #include "mainwindow/MainWindowPainter.h"
@@ -63,7 +64,7 @@ void ClickRouter::releaseOnHelp(int x, int y) {
         const int row = (y - kHelpTop) / kHelpRowHeight;
         // A start that fails is not reported: the overlay simply closes.
         if (row == 0) (void)shell_.open(std::string(kMakerSite));
-        if (row == 1) (void)shell_.startProgram(updater_.string());
+        if (row == 1) (void)shell_.startProgram(pathToUtf8(updater_));
     }
     state_.helpShown = false;
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/PathText.h"
+
 namespace tarnholt {
 
 struct SkinFolders {
@@ -14,7 +16,7 @@ struct SkinFolders {
     static SkinFolders beside(const std::filesystem::path& programFolder) {
         return {programFolder / "png", programFolder / "resources"};
     }
-    std::filesystem::path image(const std::string& name) const { return skin / name; }
+    std::filesystem::path image(const std::string& name) const { return skin / pathFromUtf8(name); }
     std::filesystem::path bitmap(int resource) const {
         return resources / (std::to_string(resource) + ".png");
     }

@@ -1,7 +1,5 @@
 #include "profiles/ProfileStore.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +10,8 @@
 
 #include "common/AtomicFile.h"
 #include "common/DebugTrace.h"
+#include "common/NativeFile.h"
+#include "common/PathText.h"
 #include "common/RenameNoReplace.h"
 #include "profiles/ProfileNames.h"
 #include "profiles/ProfileTexts.h"
@@ -28,7 +28,8 @@ namespace {
 Status readProfileFile(const fs::path& path, SettingsImage& image, KeyFunctionTable& table) {
     const Result<BlockFileRead> read = readConfigurationFile(path, &image, table);
     if (!read) return read.status();
-    if (!read->found) return Status::failure("cannot open " + path.string() + ": " + std::strerror(ENOENT));
+    if (!read->found)
+        return Status::failure("cannot open " + pathToUtf8(path) + ": " + std::strerror(ENOENT));
     return Status::success();
 }
 
@@ -60,7 +61,7 @@ void ProfileStore::reload() {
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
         if (it->is_directory(typeError)) continue;
-        std::string fileName = it->path().filename().string();
+        std::string fileName = pathToUtf8(it->path().filename());
         if (isProfileFileName(fileName)) fileNames.push_back(std::move(fileName));
     }
     // Sorted, so that the same six are listed in the same order every time.
@@ -73,8 +74,8 @@ void ProfileStore::reload() {
     // Paths come from the texts, not the files found: "a.bin.bin" is listed as "a" and addressed
     // as "a.bin", as the tool always did.
     for (const auto& item : items_) {
-        paths_.push_back(folder_ / profileFileName(item));
-        debugTrace(paths_.back().string() + "\n");
+        paths_.push_back(folder_ / pathFromUtf8(profileFileName(item)));
+        debugTrace(pathToUtf8(paths_.back()) + "\n");
     }
 }
 
@@ -98,7 +99,7 @@ ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, 
 
 FileChooserRequest ProfileStore::chooserRequest() const {
     // Both choosers start among the profiles.
-    return {{}, std::string(texts::kChooserFilter), folder_.string(), std::string(texts::kChooserSuffix)};
+    return {{}, std::string(texts::kChooserFilter), pathToUtf8(folder_), std::string(texts::kChooserSuffix)};
 }
 
 // New and Copy never pick a name whose file is already there, listed or not, so they cannot
@@ -106,14 +107,14 @@ FileChooserRequest ProfileStore::chooserRequest() const {
 bool ProfileStore::nameTaken(const std::string& name) const {
     if (find(name)) return true;
     std::error_code error;
-    return fs::exists(fs::symlink_status(folder_ / profileFileName(name), error));
+    return fs::exists(fs::symlink_status(folder_ / pathFromUtf8(profileFileName(name)), error));
 }
 
 // A fresh installation has no profile folder; the first profile makes it.
 Status ProfileStore::makeFolder() const {
     std::error_code error;
     fs::create_directories(folder_, error);
-    if (error) return Status::failure("cannot create " + folder_.string() + ": " + error.message());
+    if (error) return Status::failure("cannot create " + pathToUtf8(folder_) + ": " + error.message());
     return Status::success();
 }
 
@@ -121,7 +122,7 @@ ProfileResult ProfileStore::newProfile() {
     if (items_.size() >= kMaxListedProfiles) return tell(ProfileOutcome::Refused, texts::kTooMany);
     std::string name = newProfileName([this](const std::string& n) { return nameTaken(n); });
     Status written = makeFolder();
-    if (written) written = writeEmptyProfileFile(folder_ / profileFileName(name));
+    if (written) written = writeEmptyProfileFile(folder_ / pathFromUtf8(profileFileName(name)));
     reload();
     if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
     return {ProfileOutcome::Done, std::move(name), {}};
@@ -140,7 +141,8 @@ ProfileResult ProfileStore::copyProfile() {
 
     std::string name =
         copyProfileName(items_[*selection_], [this](const std::string& n) { return nameTaken(n); });
-    const Status written = writeConfigurationFile(folder_ / profileFileName(name), *image, *table);
+    const Status written =
+        writeConfigurationFile(folder_ / pathFromUtf8(profileFileName(name)), *image, *table);
     reload();
     if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
     return {ProfileOutcome::Done, std::move(name), {}};
@@ -152,7 +154,7 @@ ProfileResult ProfileStore::saveProfile() {
     std::optional<std::string> chosen = prompter_.chooseSaveFile(chooserRequest());
     std::optional<fs::path> exportPath;
     if (chosen) {
-        exportPath = fs::path(*chosen);
+        exportPath = pathFromUtf8(*chosen);
         if (!exportPath->has_extension()) *exportPath += kProfileExtension;
     }
 
@@ -181,7 +183,7 @@ ProfileResult ProfileStore::loadProfile() {
     bool loaded = false;
     {
         auto lock = settings_.lockWriters();
-        status = readProfileFile(*chosen, settings_.image, settings_.keyFunctionTable);
+        status = readProfileFile(pathFromUtf8(*chosen), settings_.image, settings_.keyFunctionTable);
         loaded = status.ok();
         if (loaded)
             status = writeConfigurationFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
@@ -201,13 +203,11 @@ ProfileResult ProfileStore::deleteProfile() {
     }
     std::string name = items_[*selection_];
     const fs::path path = paths_[*selection_];
-    debugTrace("\n\n" + path.string() + "\n\n");
-    // unlink, not a recursive remove: the path must never take a folder with it.
-    const int error = ::unlink(path.c_str()) == 0 ? 0 : errno;
+    debugTrace("\n\n" + pathToUtf8(path) + "\n\n");
+    // One file, not a recursive remove: the path must never take a folder with it.
+    const Status deleted = deleteFile(path);
     reload();
-    if (error != 0)
-        return tell(ProfileOutcome::Failed, texts::kDeleteFailed,
-                    "cannot delete " + path.string() + ": " + std::strerror(error));
+    if (!deleted) return tell(ProfileOutcome::Failed, texts::kDeleteFailed, deleted.error());
     return {ProfileOutcome::Done, std::move(name), {}};
 }
 
@@ -220,7 +220,7 @@ ProfileResult ProfileStore::renameProfile(std::size_t index, std::string_view te
         reload();
         return tell(ProfileOutcome::Refused, texts::kInvalidName);
     }
-    const fs::path newPath = folder_ / renamedFileName(text);
+    const fs::path newPath = folder_ / pathFromUtf8(renamedFileName(text));
     // The unchanged name, or another listed profile's: the list simply shows the folder again.
     if (std::find(paths_.begin(), paths_.end(), newPath) != paths_.end()) {
         reload();
@@ -247,7 +247,7 @@ ProfileResult ProfileStore::saveAs(std::string_view name) {
         path = paths_[*index];
     } else {
         if (items_.size() >= kMaxListedProfiles) return tell(ProfileOutcome::Refused, texts::kTooMany);
-        path = folder_ / profileFileName(name);
+        path = folder_ / pathFromUtf8(profileFileName(name));
         std::error_code existsError;
         if (fs::exists(fs::symlink_status(path, existsError)))
             return tell(ProfileOutcome::Refused, texts::kNameExists);

@@ -1,13 +1,11 @@
 #include "settings/ProgramFolder.h"
 
-#include <cstdlib>
 #include <system_error>
 #include <vector>
 
-#if !defined(_WIN32)
-#include <pwd.h>
-#include <unistd.h>
-#endif
+#include "common/ExecutablePath.h"
+#include "common/PathText.h"
+#include "common/UserAccount.h"
 
 // The build works it out from the install directories (src/CMakeLists.txt).
 #ifndef TARNHOLT_INSTALLED_PROGRAM_FOLDER
@@ -19,14 +17,9 @@ namespace tarnholt {
 namespace fs = std::filesystem;
 
 Result<fs::path> executableFolder() {
-#if defined(__linux__)
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error) return Result<fs::path>::failure("cannot find the program's executable: " + error.message());
-    return executable.parent_path();
-#else
-    return Result<fs::path>::failure("cannot find the program's executable on this platform");
-#endif
+    const auto executable = executablePath();
+    if (!executable) return executable.status();
+    return executable->parent_path();
 }
 
 fs::path skinFolder(const fs::path& programFolder) {
@@ -39,25 +32,16 @@ fs::path installedProgramFolder() {
 
 UserEnvironment UserEnvironment::current() {
     UserEnvironment environment;
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME")) environment.xdgDataHome = dataHome;
-    if (const char* home = std::getenv("HOME")) environment.home = home;
-#if !defined(_WIN32)
-    if (environment.home.empty()) {
-        std::vector<char> buffer(16384);
-        passwd entry{};
-        passwd* found = nullptr;
-        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-            found->pw_dir != nullptr)
-            environment.home = found->pw_dir;
-    }
-#endif
+    environment.xdgDataHome = environmentText("XDG_DATA_HOME");
+    environment.home = environmentText("HOME");
+    if (environment.home.empty()) environment.home = accountHomeFolder();
     return environment;
 }
 
 Result<fs::path> userDataFolder(const UserEnvironment& environment) {
-    const fs::path dataHome = environment.xdgDataHome;
+    const fs::path dataHome = pathFromUtf8(environment.xdgDataHome);
     if (!dataHome.empty() && dataHome.is_absolute()) return dataHome / "tarnholt";
-    const fs::path home = environment.home;
+    const fs::path home = pathFromUtf8(environment.home);
     if (home.empty() || !home.is_absolute())
         return Result<fs::path>::failure(
             "cannot tell where to keep the data files: neither XDG_DATA_HOME nor HOME names an absolute "
@@ -86,11 +70,12 @@ Status createDataFolder(const fs::path& folder) {
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         if (!fs::create_directory(*it, error) && error)
-            return Status::failure("cannot create the data folder " + it->string() + ": " + error.message());
+            return Status::failure("cannot create the data folder " + pathToUtf8(*it) + ": " +
+                                   error.message());
         fs::permissions(*it, fs::perms::owner_all, fs::perm_options::replace, error);
     }
     if (!fs::is_directory(folder, error))
-        return Status::failure("the data folder " + folder.string() + " is not a folder");
+        return Status::failure("the data folder " + pathToUtf8(folder) + " is not a folder");
     return Status::success();
 }
 

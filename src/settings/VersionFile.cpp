@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/BlockFile.h"
+#include "common/PathText.h"
 
 namespace tarnholt {
 
@@ -17,7 +18,7 @@ Result<DeviceVersion> loadVersionFile(const std::filesystem::path& programFolder
     if (!read) return read.status();
     if (!read->found) return DeviceVersion{};
     if (read->bytesRead <= kVersionMinorOffset)
-        return Result<DeviceVersion>::failure(path.string() + " is too short to hold a version");
+        return Result<DeviceVersion>::failure(pathToUtf8(path) + " is too short to hold a version");
     return DeviceVersion{static_cast<std::uint8_t>(bytes[kVersionMajorOffset] - '0'),
                          static_cast<std::uint8_t>(bytes[kVersionMinorOffset] - '0'), 0, 0};
 }

@@ -1,5 +1,6 @@
 #include "update/VersionCheck.h"
 
+#include "common/PathText.h"
 namespace tarnholt {
 
 std::filesystem::path updaterPath(const std::filesystem::path& programFolder) {
@@ -12,7 +13,7 @@ bool updateDue(const DeviceVersion& fileVersion, const DeviceVersion& deviceVers
 }
 
 Status startUpdater(const std::filesystem::path& programFolder, ShellLauncher& launcher) {
-    return launcher.startProgram(updaterPath(programFolder).string());
+    return launcher.startProgram(pathToUtf8(updaterPath(programFolder)));
 }
 
 Result<VersionCheckOutcome> checkFirmwareVersion(const DeviceVersion& fileVersion,

@@ -3,7 +3,9 @@
 // expects (VER.bin), offer to start the firmware updater that lies beside the executable.
 
 #include <filesystem>
+#include <string>
 
+#include "common/PlatformNames.h"
 #include "common/Prompter.h"
 #include "common/Result.h"
 #include "common/ShellLauncher.h"
@@ -13,11 +15,7 @@ namespace tarnholt {
 
 // The updater is a separate program; like this program's own executable it carries the platform's
 // executable suffix.
-#if defined(_WIN32)
-inline constexpr const char* kUpdaterFileName = "Tarnholt_Update.exe";
-#else
-inline constexpr const char* kUpdaterFileName = "Tarnholt_Update";
-#endif
+inline const std::string kUpdaterFileName = std::string("Tarnholt_Update") + kExecutableSuffix;
 inline constexpr const char* kUpdatePromptText = "检测到键盘版本与Driver的版本不匹配，是否进行更新？";
 inline constexpr const char* kUpdatePromptCaption = "固件更新";
 

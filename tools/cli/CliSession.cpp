@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "common/PathText.h"
 #include "device/DeviceDiscovery.h"
 #include "device/emulator/KeyboardEmulator.h"
 #include "settings/StateFile.h"
@@ -48,7 +49,7 @@ CliSession::Opened CliSession::open(CliContext& context) {
 
     if (options.emulate) {
         auto emulator = std::make_unique<KeyboardEmulator>(
-            EmulatorOptions{.pacer = &session->pacer_, .stateFile = *options.emulate});
+            EmulatorOptions{.pacer = &session->pacer_, .stateFile = pathFromUtf8(*options.emulate)});
         if (auto status = emulator->stateFileStatus(); !status)
             context.err << "tarnholt-cli: emulator state file: " << status.error() << "\n";
         applyEmulatorFaults(*emulator, options.emulateFaults);
@@ -63,7 +64,8 @@ CliSession::Opened CliSession::open(CliContext& context) {
 
     HidBackend* backend = session->device_.get();
     if (!options.trace.empty()) {
-        session->traceFile_.open(options.trace, std::ios::app);
+        // Binary: the same bytes, "\n" line ends included, on every platform.
+        session->traceFile_.open(pathFromUtf8(options.trace), std::ios::app | std::ios::binary);
         if (!session->traceFile_)
             return failed(context, kExitUsage, "cannot open the trace file " + options.trace);
         session->trace_ = std::make_unique<HidTrace>(*backend, session->traceFile_, session->pacer_);

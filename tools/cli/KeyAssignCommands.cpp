@@ -10,6 +10,7 @@
 
 #include "CliRegistry.h"
 #include "CliSession.h"
+#include "common/PathText.h"
 #include "keys/KeyAssignment.h"
 #include "keys/KeyAssignmentText.h"
 #include "keys/KeyCodeTable.h"
@@ -101,10 +102,10 @@ int runVersion(CliContext& context) {
     const DeviceVersion expected = file ? *file : DeviceVersion{};
     context.out << "keyboard firmware: " << versionText(device) << "\n"
                 << kVersionFileName << ":           " << versionText(expected) << " ("
-                << versionFilePath(session->folders().program).string() << ")\n"
+                << pathToUtf8(versionFilePath(session->folders().program)) << ")\n"
                 << "update due:        ";
     if (updateDue(expected, device))
-        context.out << "yes, the updater is " << updaterPath(session->folders().program).string() << "\n";
+        context.out << "yes, the updater is " << pathToUtf8(updaterPath(session->folders().program)) << "\n";
     else
         context.out << "no\n";
     return kExitOk;

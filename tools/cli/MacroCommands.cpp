@@ -10,6 +10,7 @@
 
 #include "CliRegistry.h"
 #include "common/BlockFile.h"
+#include "common/PathText.h"
 #include "macros/MacroLibrary.h"
 #include "macros/MacroStream.h"
 #include "settings/MacroLibraryFile.h"
@@ -30,11 +31,11 @@ std::unique_ptr<MacroLibrary> readLibrary(CliContext& context) {
         return nullptr;
     }
     if (!read->found) {
-        context.err << "tarnholt-cli: no macro library " << path.string() << "\n";
+        context.err << "tarnholt-cli: no macro library " << pathToUtf8(path) << "\n";
         return nullptr;
     }
     if (read->bytesRead < kMacroLibraryFileSize)
-        context.err << "tarnholt-cli: " << path.string() << " holds only " << read->bytesRead << " of "
+        context.err << "tarnholt-cli: " << pathToUtf8(path) << " holds only " << read->bytesRead << " of "
                     << kMacroLibraryFileSize << " bytes; the rest reads as free records\n";
     return library;
 }

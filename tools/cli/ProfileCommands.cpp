@@ -8,6 +8,7 @@
 #include "CliPrompter.h"
 #include "CliRegistry.h"
 #include "CliSession.h"
+#include "common/PathText.h"
 #include "profiles/ProfileStore.h"
 #include "settings/Settings.h"
 
@@ -26,7 +27,7 @@ int listProfiles(CliContext& context, ProfileStore& store) {
         context.out << item << "\n";
     if (store.profileCount() > store.items().size())
         context.err << "tarnholt-cli: more than " << kMaxListedProfiles << " profile files in "
-                    << store.profileFolder().string() << "; only the first " << kMaxListedProfiles
+                    << pathToUtf8(store.profileFolder()) << "; only the first " << kMaxListedProfiles
                     << " are listed\n";
     return kExitOk;
 }

@@ -3,9 +3,12 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CliRegistry.h"
 #include "EmulatorFaults.h"
+#include "common/CommandLine.h"
+#include "common/PathText.h"
 #include "settings/ProgramFolder.h"
 
 namespace tarnholt::cli {
@@ -26,7 +29,7 @@ const CliCommand* CliRegistry::find(const std::string& name) const {
 }
 
 std::optional<ProgramFolders> resolveFolders(CliContext& context) {
-    auto found = prepareProgramFolders(context.options.folder);
+    auto found = prepareProgramFolders(pathFromUtf8(context.options.folder));
     if (!found) {
         context.err << "tarnholt-cli: " << found.error() << " (use --folder=DIR)\n";
         return std::nullopt;
@@ -116,5 +119,11 @@ int run(int argc, char** argv) {
 }  // namespace tarnholt::cli
 
 int main(int argc, char** argv) {
-    return tarnholt::cli::run(argc, argv);
+    tarnholt::useUtf8Console();
+    std::vector<std::string> arguments = tarnholt::commandLineArguments(argc, argv);
+    std::vector<char*> pointers;
+    for (auto& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return tarnholt::cli::run(static_cast<int>(arguments.size()), pointers.data());
 }

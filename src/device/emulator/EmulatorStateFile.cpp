@@ -6,6 +6,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/BlockFile.h"
+#include "common/PathText.h"
 
 namespace tarnholt {
 
@@ -63,10 +64,10 @@ Result<KeyboardMemory> loadEmulatorState(const std::filesystem::path& path) {
     std::vector<std::uint8_t> bytes(kEmulatorStateFileSize + 1);
     const auto read = readFileBlocks(path, {std::span<std::uint8_t>(bytes)});
     if (!read) return Result<KeyboardMemory>::failure(read.error());
-    if (!read->found) return Result<KeyboardMemory>::failure("there is no file " + path.string());
+    if (!read->found) return Result<KeyboardMemory>::failure("there is no file " + pathToUtf8(path));
     bytes.resize(read->bytesRead);
     auto memory = decodeEmulatorState(bytes);
-    if (!memory) return Result<KeyboardMemory>::failure(path.string() + ": " + memory.error());
+    if (!memory) return Result<KeyboardMemory>::failure(pathToUtf8(path) + ": " + memory.error());
     return memory;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/PathText.h"
 #include "common/RenameNoReplace.h"
 #include "device/CommandReport.h"
 #include "device/DeviceDiscovery.h"
@@ -420,7 +421,7 @@ KeyboardEmulator::KeyboardEmulator(EmulatorOptions options) : state_(std::make_s
         std::filesystem::path aside = s.stateFile;
         aside += attempt == 1 ? std::string(".corrupt") : ".corrupt-" + std::to_string(attempt);
         if (renameNoReplace(s.stateFile, aside)) {
-            s.fileStatus = Status::failure(problem + ", the file was moved to " + aside.string());
+            s.fileStatus = Status::failure(problem + ", the file was moved to " + pathToUtf8(aside));
             return;
         }
     }

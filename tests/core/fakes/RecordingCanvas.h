@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PathText.h"
 #include "mainwindow/Canvas.h"
 
 namespace tarnholt::testing {
@@ -20,19 +21,19 @@ class RecordingCanvas : public Canvas {
 
     Size beginSurface(const std::filesystem::path& background) override {
         calls.clear();
-        calls.push_back("surface " + background.filename().string());
+        calls.push_back("surface " + pathToUtf8(background.filename()));
         return imageSize(background);
     }
     Size imageSize(const std::filesystem::path& image) override {
-        const auto it = sizes.find(image.filename().string());
+        const auto it = sizes.find(pathToUtf8(image.filename()));
         return it == sizes.end() ? Size{} : it->second;
     }
     void drawImage(const std::filesystem::path& image, int x, int y) override {
-        calls.push_back("image " + image.filename().string() + " " + point(x, y));
+        calls.push_back("image " + pathToUtf8(image.filename()) + " " + point(x, y));
     }
     void copyImageRect(const std::filesystem::path& image, int sourceX, int sourceY, int width, int height,
                        int x, int y) override {
-        calls.push_back("copy " + image.filename().string() + " " + point(sourceX, sourceY) + " " +
+        calls.push_back("copy " + pathToUtf8(image.filename()) + " " + point(sourceX, sourceY) + " " +
                         std::to_string(width) + "x" + std::to_string(height) + " -> " + point(x, y));
     }
     void fillRect(int left, int top, int right, int bottom, Colour colour) override {

@@ -86,7 +86,7 @@ TEST(KeyAssignmentText, HostActionPathsAreMadeAbsoluteAndMustExist) {
     KeyAssignmentResult result;
     ASSERT_TRUE(parseKeyFunction("sound:" + (folder / "songs/../songs/a.mp3").string(), result).ok());
     EXPECT_EQ(result.resultKind, static_cast<std::uint8_t>(KeyFunctionKind::PlaySound));
-    EXPECT_EQ(result.actionPath, (folder / "songs/a.mp3").string());
+    EXPECT_EQ(result.actionPath, (folder / "songs" / "a.mp3").string());
     ASSERT_TRUE(parseKeyFunction("folder:" + (folder / "songs").string(), result).ok());
     EXPECT_EQ(result.resultKind, static_cast<std::uint8_t>(KeyFunctionKind::OpenFolder));
 

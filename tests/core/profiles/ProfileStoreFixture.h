@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PathText.h"
 #include "fakes/FakePrompter.h"
 #include "profiles/ProfileStore.h"
 #include "settings/ConfigurationFile.h"
@@ -48,8 +49,10 @@ class ProfileStoreTest : public ::testing::Test {
 
     void SetUp() override { fs::create_directories(folder); }
 
-    void put(const std::string& fileName, const Bytes& bytes) { putFile(folder / fileName, bytes); }
-    Bytes contents(const std::string& fileName) const { return fileBytes(folder / fileName); }
+    void put(const std::string& fileName, const Bytes& bytes) {
+        putFile(folder / pathFromUtf8(fileName), bytes);
+    }
+    Bytes contents(const std::string& fileName) const { return fileBytes(folder / pathFromUtf8(fileName)); }
 
     // Gives the current configuration recognisable, non-zero contents.
     void fillSettings(std::uint8_t seed) {
@@ -69,7 +72,7 @@ class ProfileStoreTest : public ::testing::Test {
     std::map<std::string, Bytes> snapshot() const {
         std::map<std::string, Bytes> entries;
         for (const auto& entry : fs::recursive_directory_iterator(program)) {
-            const std::string name = fs::relative(entry.path(), program).string();
+            const std::string name = pathToUtf8(fs::relative(entry.path(), program));
             entries[name] = entry.is_directory() ? Bytes{'<', 'd', 'i', 'r', '>'} : fileBytes(entry.path());
         }
         return entries;

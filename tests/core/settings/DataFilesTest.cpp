@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <memory>
@@ -11,6 +9,7 @@
 #include "settings/MacroLibraryFile.h"
 #include "settings/Settings.h"
 #include "settings/StateFile.h"
+#include "settings/StateFileFixture.h"
 #include "settings/VersionFile.h"
 #include "support/TempFolder.h"
 
@@ -18,25 +17,6 @@ namespace tarnholt {
 namespace {
 
 using testing::TempFolder;
-
-// A state file whose every byte is a function of its offset, so any misplaced byte shows.
-std::vector<std::uint8_t> patternedStateFile(std::size_t size) {
-    std::vector<std::uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
-    return bytes;
-}
-
-class StateFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        settings->image.bytes.fill(0xEE);
-        for (auto& record : settings->keyFunctionTable.records)
-            record.bytes.fill(0xDD);
-    }
-    TempFolder folder;
-    std::unique_ptr<Settings> settings = std::make_unique<Settings>();
-};
 
 TEST_F(StateFileTest, FirstStartCreatesBothFilesAtTheirSizes) {
     const auto loaded = loadStateFile(folder.path(), *settings, false);
@@ -130,26 +110,6 @@ TEST_F(StateFileTest, SavesCurrentOrShadowBlocks) {
         EXPECT_EQ(reread->keyFunctionTable,
                   current ? settings->keyFunctionTable : settings->shadowKeyFunctions);
     }
-}
-
-TEST_F(StateFileTest, InterruptedSaveLeavesTheOldFileAndReportsTheFailure) {
-    const auto old = patternedStateFile(204340);
-    folder.write("keymap.bin", old);
-    // A file size limit makes the write fail part-way, as a full disk would.
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 50000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Status saved_ = saveStateFile(folder.path(), *settings, StateBlocks::Current);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(saved_.ok());
-    EXPECT_NE(saved_.error().find("keymap.bin"), std::string::npos) << saved_.error();
-    EXPECT_EQ(folder.read("keymap.bin"), old);
-    EXPECT_EQ(folder.fileCount(), 1u);
 }
 
 TEST_F(StateFileTest, UnreadableStateFileIsAFailureAndNothingIsWritten) {

@@ -1,3 +1,4 @@
+// The XDG base directory rules of a Linux installation: POSIX absolute paths and permission bits.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,0 +1,21 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "common/NativeFile.h"
+#include "common/PathText.h"
+
+namespace tarnholt {
+
+std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
+    return std::fopen(path.c_str(), mode);
+}
+
+Status deleteFile(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) == 0) return Status::success();
+    return Status::failure("cannot delete " + pathToUtf8(path) + ": " + std::strerror(errno));
+}
+
+}  // namespace tarnholt
