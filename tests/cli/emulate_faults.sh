@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tarnholt-cli with the emulator's faults switched on for one run: a save whose acknowledgements
-# are dropped exits 3, names what was not written, and still ends with the closing lighting report.
+# are dropped exits 3, names what was not written, and still ends with the closing lighting report;
+# a keyboard this user may not open is told apart from a missing one.
 set -euo pipefail
 cli="$1"
 work="$(mktemp -d)"
@@ -18,6 +19,13 @@ rc=0
 grep -qx "not written: lighting" err.txt || fail "the unconfirmed lighting is not named: $(cat err.txt)"
 last="$(awk '$2 == "cmd" && $3 == "set" {line = $0} END {print line}' trace.txt)"
 [[ "$last" =~ \ cmd\ set\ 00\ 08\ 02\  ]] || fail "the trace does not end with the closing lighting report: $last"
+
+# A keyboard this user may not open: exit 2 as for no keyboard, but a message that says why and how.
+rc=0
+"$cli" --emulate=kb.state --emulate-faults=deny-access show > /dev/null 2> denied.txt || rc=$?
+[ "$rc" = 2 ] || fail "a keyboard that may not be opened gave exit $rc"
+grep -q "may not open it (permission denied)" denied.txt || fail "no access message: $(cat denied.txt)"
+grep -q "no keyboard found" denied.txt && fail "a keyboard that may not be opened is reported as missing"
 
 for bad in "--emulate --emulate-faults=melt" "--emulate-faults=drop-acks"; do
     rc=0

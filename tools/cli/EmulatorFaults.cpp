@@ -19,6 +19,8 @@ const Fault kFaults[] = {
     // Later than the link waits for them: each wait ends without its acknowledgement.
     {"late-acks", [](KeyboardEmulator& e) { e.delayAcks(2 * DeviceLinkTimeouts{}.acknowledgement); }},
     {"withhold-data", [](KeyboardEmulator& e) { e.withholdDataReports(0); }},
+    // Listed but not to be opened by this user, as a keyboard without the device rule.
+    {"deny-access", [](KeyboardEmulator& e) { e.denyAccess(); }},
 };
 
 const Fault* findFault(std::string_view name) {
