@@ -49,9 +49,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarnholt.example/")
 # The libraries it links (Qt 6 widgets, hidapi, libudev) come from dpkg-shlibdeps; the rest is
-# loaded at run time: Qt's platform plugins, the fonts the skin's captions name, xdg-open.
+# loaded at run time: Qt's platform plugins and Chinese translation, the fonts the skin's captions
+# name, xdg-open.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-zenhei, fonts-liberation2, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-zenhei, fonts-liberation2, xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev")
 # udev takes the device rule at once after install and drops it after removal.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${tarnholt_linux}/deb/postinst" "${tarnholt_linux}/deb/postrm")

@@ -18,7 +18,7 @@ done
 grep -qE '^\./usr/lib/([^/]+/)?tarnholt/libQuillane\.so$' <<<"$contents" || fail "missing the hook library"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for dependency in libqt6widgets6 libhidapi-hidraw0 libudev1 qt6-qpa-plugins fonts-wqy-zenhei \
+for dependency in libqt6widgets6 libhidapi-hidraw0 libudev1 qt6-qpa-plugins qt6-translations-l10n fonts-wqy-zenhei \
   fonts-liberation2 xdg-utils; do
   grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "does not depend on $dependency: $depends"
 done
