@@ -135,8 +135,11 @@ desk_start() {
         DESK_XVFB_PID=""
     done
     DESK_MAIN="$(desk_wait_window '^Tarnholt$' 30)"
-    # The start-up read-out has finished once the emulator's memory is on disk.
-    desk_poll 20 test -s "$DESK_STATE" || desk_fail "the start-up read-out never reached the emulator"
+    # The window has the start-up read-out once "keymap.bin" holds the keyboard's enable bits (the
+    # first of them set, as on every keyboard these tests start from); a dialog opened before would
+    # start from an image without them.
+    desk_poll 20 bash -c "od -An -tx1 -j $((0x1D20)) -N 1 '$DESK_PROGRAM/keymap.bin' | grep -qv 00" ||
+        desk_fail "the start-up read-out never reached the window"
 }
 
 # Ends the window. The emulator keeps its memory in $DESK_STATE after every write.

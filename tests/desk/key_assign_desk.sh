@@ -8,10 +8,6 @@ mkdir -p "$DESK_PROGRAM"
 "$DESK_CLI" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" assign 2 combo:LCtrl+C >/dev/null ||
     desk_fail "tarnholt-cli could not give F2 a combination"
 desk_start
-# The window has the keyboard's read-out once the state file holds its enable bits; a key dialog
-# opened before would start from an image without them.
-desk_poll 20 bash -c "od -An -tx1 -j $((0x1D20)) -N 1 '$DESK_PROGRAM/keymap.bin' | grep -q ff" ||
-    desk_fail "the start-up read-out never reached the window"
 
 entry() { desk_field keyTable | cut -c$(($1 * 2 + 1))-$(($1 * 2 + 8)); }  # 4 bytes at a key table offset
 [ "$(entry 20)" = 00002900 ] || desk_fail "the factory keyboard's Esc entry is '$(entry 20)'"
