@@ -8,10 +8,13 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "device/WaitClock.h"
+
 namespace tarnholt {
 
 class AckSignal {
   public:
+    explicit AckSignal(WaitClock& clock = realWaitClock()) : clock_(clock) {}
     void clear() { ackFlag.store(false); }
     void raise() {
         {
@@ -24,10 +27,11 @@ class AckSignal {
     // True when the acknowledgement is (or becomes) raised within `bound`.
     bool waitFor(std::chrono::milliseconds bound) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, bound, [this] { return ackFlag.load(); });
+        return clock_.waitFor(lock, changed_, bound, [this] { return ackFlag.load(); });
     }
 
   private:
+    WaitClock& clock_;
     std::atomic<bool> ackFlag{false};
     std::mutex mutex_;
     std::condition_variable changed_;

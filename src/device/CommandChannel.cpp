@@ -48,11 +48,12 @@ Status CommandChannel::writeData(std::span<const std::uint8_t> data) {
 Status CommandChannel::readData(std::span<std::uint8_t, kDataReportPayload> data) {
     // A report shorter than a data report belongs to another collection of the same interface
     // (a hidraw node delivers them all): it is passed over while the time-out runs.
-    const auto deadline = std::chrono::steady_clock::now() + dataReadTimeout_;
+    WaitClock& clock = pacer_.waitClock();  // the one the reads wait on
+    const auto deadline = clock.now() + dataReadTimeout_;
     for (;;) {
         DataReport report{};
         const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - clock.now());
         const auto result = handle_.read(report, std::max(left, std::chrono::milliseconds(0)));
         if (result.status == HidIoStatus::Timeout)
             return Status::failure("the keyboard sent no data report in time");

@@ -79,7 +79,8 @@ DeviceLink::DeviceLink(HidBackend& backend, Pacer& pacer, Settings& settings, Me
       settings_(settings),
       sink_(sink),
       timeouts_(timeouts),
-      listener_(ack_, sink) {}
+      ack_(pacer.waitClock()),
+      listener_(ack_, sink, pacer.waitClock()) {}
 
 DeviceLink::~DeviceLink() {
     waitForReadAllThread();
@@ -153,20 +154,29 @@ auto DeviceLink::withCommandChannel(Sequence&& sequence)
 
 bool DeviceLink::startReadAllThread() {
     if (readAllThread_.joinable() || !commandChannelOpen()) return false;
+    pacer_.waitClock().threadStarting();
     readAllThread_ = std::thread([this] {
         auto status = readAtStartUp();
         {
             std::lock_guard lock(startUpMutex_);
             startUpStatus_ = std::move(status);
+            readAllDone_ = true;
         }
+        readAllEnded_.notify_all();
         sink_.post({WM_SETTINGS_LOADED, 0, 0});
+        pacer_.waitClock().threadEnded();
     });
     return true;
 }
 
 void DeviceLink::waitForReadAllThread() {
-    if (readAllThread_.joinable() && readAllThread_.get_id() != std::this_thread::get_id())
-        readAllThread_.join();
+    if (!readAllThread_.joinable() || readAllThread_.get_id() == std::this_thread::get_id()) return;
+    {
+        // On the clock rather than in join(), so a virtual clock lets the read-out's waits run.
+        std::unique_lock lock(startUpMutex_);
+        pacer_.waitClock().waitUntil(lock, readAllEnded_, WaitClock::kNever, [this] { return readAllDone_; });
+    }
+    readAllThread_.join();
 }
 
 Status DeviceLink::startUpReadStatus() const {

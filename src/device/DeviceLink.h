@@ -17,7 +17,8 @@
 // ends with message 0x77B (0, 0). The sink's post never blocks, so no device thread waits on the
 // window. Command sequences are serialised: a save waits for a read-out still running.
 //
-// Every acknowledgement wait is bounded (`DeviceLinkTimeouts::acknowledgement`). A keyboard that
+// Every acknowledgement wait is bounded (`DeviceLinkTimeouts::acknowledgement`). All waits run on
+// the pacer's wait clock (the real one, or a VirtualClock for soaks), as do the listener's. A keyboard that
 // stops answering ends a save early, without commit, and the result names the regions the
 // keyboard did not confirm; as the image still differs from its shadow there, the next save sends
 // them again. A save that ends early still sends the closing lighting report (best effort), so
@@ -30,6 +31,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -159,6 +161,8 @@ class DeviceLink {
 
     std::thread readAllThread_;
     mutable std::mutex startUpMutex_;
+    std::condition_variable readAllEnded_;
+    bool readAllDone_ = false;  // guarded by startUpMutex_
     Status startUpStatus_ = Status::failure("the keyboard has not been read yet");
 };
 

@@ -20,6 +20,7 @@ bool EventListener::start(HidHandle& eventChannel, std::uint8_t reportId) {
     }
     stopFlag.store(false);
     running_.store(true);
+    clock_.threadStarting();
     eventThread_ = std::thread([this, &eventChannel, reportId] { run(eventChannel, reportId); });
     return true;
 }
@@ -30,7 +31,13 @@ void EventListener::stop() {
         stopFlag.store(true);
     }
     stopRequested_.notify_all();
-    if (eventThread_.joinable()) eventThread_.join();
+    if (!eventThread_.joinable()) return;
+    {
+        // On the clock rather than in join(), so a virtual clock lets the last read time out.
+        std::unique_lock lock(stopMutex_);
+        clock_.waitUntil(lock, stopRequested_, WaitClock::kNever, [this] { return !running_.load(); });
+    }
+    eventThread_.join();
 }
 
 void EventListener::run(HidHandle& eventChannel, std::uint8_t reportId) {
@@ -42,7 +49,7 @@ void EventListener::run(HidHandle& eventChannel, std::uint8_t reportId) {
         if (!result.ok()) {
             // A closed or vanished channel fails at once; wait out the slice rather than spin.
             std::unique_lock lock(stopMutex_);
-            stopRequested_.wait_for(lock, kEventReadSlice, [this] { return stopFlag.load(); });
+            clock_.waitFor(lock, stopRequested_, kEventReadSlice, [this] { return stopFlag.load(); });
             continue;
         }
         const auto event =
@@ -54,7 +61,12 @@ void EventListener::run(HidHandle& eventChannel, std::uint8_t reportId) {
             sink_.post({WM_DEVICE_EVENT, event->keyCode, 0});
         }
     }
-    running_.store(false);
+    {
+        std::lock_guard lock(stopMutex_);
+        running_.store(false);
+    }
+    stopRequested_.notify_all();
+    clock_.threadEnded();
 }
 
 }  // namespace tarnholt

@@ -10,7 +10,9 @@
 // otherwise.
 //
 // Each read waits at most 200 ms, so the thread ends within about that long after stop(); a
-// read is never issued again while one is in progress, and the last one simply times out.
+// read is never issued again while one is in progress, and the last one simply times out. The
+// listener's own waits run on the wait clock it is given, which must be the one the channel's
+// reads wait on.
 
 #include <atomic>
 #include <chrono>
@@ -26,6 +28,7 @@
 #include "device/AckSignal.h"
 #include "device/CommandReport.h"
 #include "device/HidBackend.h"
+#include "device/WaitClock.h"
 
 namespace tarnholt {
 
@@ -42,7 +45,8 @@ std::optional<ChannelEvent> decodeEventReport(std::span<const std::uint8_t> repo
 
 class EventListener {
   public:
-    EventListener(AckSignal& ack, MessageSink& sink) : ack_(ack), sink_(sink) {}
+    EventListener(AckSignal& ack, MessageSink& sink, WaitClock& clock = realWaitClock())
+        : ack_(ack), sink_(sink), clock_(clock) {}
     ~EventListener() { stop(); }
     EventListener(const EventListener&) = delete;
     EventListener& operator=(const EventListener&) = delete;
@@ -59,10 +63,11 @@ class EventListener {
 
     AckSignal& ack_;
     MessageSink& sink_;
+    WaitClock& clock_;
     std::atomic<bool> stopFlag{false};
     std::atomic<bool> running_{false};
     std::mutex stopMutex_;
-    std::condition_variable stopRequested_;
+    std::condition_variable stopRequested_;  // the stop flag was set, or the thread ended
     std::thread eventThread_;
 };
 

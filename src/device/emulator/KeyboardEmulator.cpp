@@ -21,8 +21,6 @@ namespace tarnholt {
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 enum class Interface { Command, Event, Typing, Foreign };
 
 constexpr std::uint8_t kHostActionKind = 0x0A;
@@ -43,6 +41,7 @@ struct KeyboardEmulator::State {
 
     RealPacer realPacer;
     Pacer* pacer = nullptr;
+    WaitClock* clock = nullptr;  // reads wait, and late acknowledgements fall due, on it
     std::uint8_t eventReportId = kEventReportId;
     std::filesystem::path stateFile;
     Status fileStatus;
@@ -64,7 +63,7 @@ struct KeyboardEmulator::State {
     std::vector<std::uint8_t> staged;
 
     std::deque<EventReport> events;
-    std::multimap<SteadyClock::time_point, EventReport> lateEvents;
+    std::multimap<WaitClock::Clock::time_point, EventReport> lateEvents;
 
     unsigned acksBeforeFault = 0;
     unsigned acksToDrop = 0;
@@ -72,6 +71,7 @@ struct KeyboardEmulator::State {
     std::chrono::milliseconds ackDelay{0};
     std::size_t dataPhasesBeforeWithholding = 0;
     std::optional<std::size_t> dataReportsDelivered;
+    std::optional<unsigned> reportsBeforeRemoval;
 
     std::size_t badChecksums = 0;
     std::size_t rejected = 0;
@@ -101,7 +101,7 @@ struct KeyboardEmulator::State {
     }
 
     void promoteLateEvents() {
-        const auto now = SteadyClock::now();
+        const auto now = clock->now();
         while (!lateEvents.empty() && lateEvents.begin()->first <= now) {
             pushEvent(lateEvents.begin()->second);
             lateEvents.erase(lateEvents.begin());
@@ -121,11 +121,31 @@ struct KeyboardEmulator::State {
         }
         if (acksToDelay > 0) {
             if (acksToDelay != kUntilCleared) --acksToDelay;
-            if (openEventHandles > 0) lateEvents.emplace(SteadyClock::now() + ackDelay, ack);
+            if (openEventHandles > 0) lateEvents.emplace(clock->now() + ackDelay, ack);
             changed.notify_all();
             return;
         }
         pushEvent(ack);
+    }
+
+    void pullOut() {
+        if (!present) return;
+        present = false;
+        writeSession = false;
+        ++generation;
+        openEventHandles = 0;
+        endWritePhase();
+        inputReports.clear();
+        reply = {};
+        events.clear();
+        lateEvents.clear();
+        reportsBeforeRemoval.reset();
+        changed.notify_all();
+    }
+
+    // A host report was taken in: the keyboard may be due to be pulled out.
+    void countHostReport() {
+        if (reportsBeforeRemoval && --*reportsBeforeRemoval == 0) pullOut();
     }
 
     void endWritePhase() {
@@ -293,6 +313,7 @@ class EmulatorHandle : public HidHandle {
     HidIoResult setFeature(std::span<const std::uint8_t> report) override {
         std::lock_guard lock(state_->mutex);
         if (!state_->alive(interface_, generation_)) return removedFailure();
+        const HostReportCount counted(*state_);
         if (interface_ != Interface::Command) return unsupported("feature reports");
         if (report.size() != kCommandReportSize) return HidIoResult::failure("a command report has 9 bytes");
         state_->record(ReportChannel::Command, ReportDirection::Set, report);
@@ -311,6 +332,7 @@ class EmulatorHandle : public HidHandle {
     HidIoResult getFeature(std::span<std::uint8_t> report) override {
         std::lock_guard lock(state_->mutex);
         if (!state_->alive(interface_, generation_)) return removedFailure();
+        const HostReportCount counted(*state_);
         if (interface_ != Interface::Command) return unsupported("feature reports");
         if (report.size() < kCommandReportSize) return HidIoResult::failure("a command reply has 9 bytes");
         if (report[0] != 0) return unknownReportId(report[0]);
@@ -322,6 +344,7 @@ class EmulatorHandle : public HidHandle {
     HidIoResult write(std::span<const std::uint8_t> report) override {
         std::lock_guard lock(state_->mutex);
         if (!state_->alive(interface_, generation_)) return removedFailure();
+        const HostReportCount counted(*state_);
         if (interface_ != Interface::Command) return unsupported("output reports");
         if (report.size() != kDataReportSize) return HidIoResult::failure("a data report has 65 bytes");
         state_->record(ReportChannel::Command, ReportDirection::Write, report);
@@ -331,9 +354,9 @@ class EmulatorHandle : public HidHandle {
     }
 
     HidIoResult read(std::span<std::uint8_t> report, std::chrono::milliseconds timeout) override {
-        const auto deadline = SteadyClock::now() + timeout;
         std::unique_lock lock(state_->mutex);
         State& s = *state_;
+        const auto deadline = s.clock->now() + timeout;
         const std::size_t size = interface_ == Interface::Event ? kEventReportSize : kDataReportSize;
         if (report.size() < size) {
             return HidIoResult::failure("the buffer holds " + std::to_string(report.size()) +
@@ -355,13 +378,28 @@ class EmulatorHandle : public HidHandle {
                 s.inputReports.pop_front();
                 return deliver(report, input, ReportChannel::Command);
             }
-            if (SteadyClock::now() >= deadline) return HidIoResult::timeout();
-            s.changed.wait_until(lock, wake);
+            if (s.clock->now() >= deadline) return HidIoResult::timeout();
+            // Woken by a queued report, a removal, or a late report due before `wake`.
+            s.clock->waitUntil(lock, s.changed, wake, [&] {
+                if (!s.alive(interface_, generation_)) return true;
+                if (interface_ == Interface::Command) return !s.inputReports.empty();
+                return interface_ == Interface::Event &&
+                       (!s.events.empty() || (!s.lateEvents.empty() && s.lateEvents.begin()->first < wake));
+            });
         }
     }
 
   private:
     using State = KeyboardEmulator::State;
+
+    // Counts a host report once it has been handled, whichever way its handling ends.
+    struct HostReportCount {
+        State& state;
+        explicit HostReportCount(State& s) : state(s) {}
+        ~HostReportCount() { state.countHostReport(); }
+        HostReportCount(const HostReportCount&) = delete;
+        HostReportCount& operator=(const HostReportCount&) = delete;
+    };
 
     HidIoResult deliver(std::span<std::uint8_t> buffer, std::span<const std::uint8_t> report,
                         ReportChannel channel) {
@@ -403,6 +441,7 @@ constexpr InterfaceInfo kInterfaces[] = {
 KeyboardEmulator::KeyboardEmulator(EmulatorOptions options) : state_(std::make_shared<State>()) {
     State& s = *state_;
     s.pacer = options.pacer ? options.pacer : &s.realPacer;
+    s.clock = &s.pacer->waitClock();
     s.eventReportId = options.eventReportId;
     s.stateFile = std::move(options.stateFile);
     s.memory = factoryMemory(options.firmware);
@@ -521,22 +560,18 @@ void KeyboardEmulator::clearFaults() {
     state_->acksToDelay = 0;
     state_->dataPhasesBeforeWithholding = 0;
     state_->dataReportsDelivered.reset();
+    state_->reportsBeforeRemoval.reset();
 }
 
 void KeyboardEmulator::remove() {
     std::lock_guard lock(state_->mutex);
-    State& s = *state_;
-    if (!s.present) return;
-    s.present = false;
-    s.writeSession = false;
-    ++s.generation;
-    s.openEventHandles = 0;
-    s.endWritePhase();
-    s.inputReports.clear();
-    s.reply = {};
-    s.events.clear();
-    s.lateEvents.clear();
-    s.changed.notify_all();
+    state_->pullOut();
+}
+
+void KeyboardEmulator::removeAfterReports(unsigned reports) {
+    std::lock_guard lock(state_->mutex);
+    if (reports == 0) return state_->pullOut();
+    state_->reportsBeforeRemoval = reports;
 }
 
 void KeyboardEmulator::reinsert() {

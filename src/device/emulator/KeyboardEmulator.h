@@ -46,8 +46,10 @@
 // only while an event channel handle is open (as with hidraw, a report nobody listens for is
 // lost); the queue keeps the 64 newest.
 //
-// Reads wait in real time, up to their time-out, and wake as soon as a report is queued. All
-// state sits behind one mutex: the command and event channels may be used from two threads.
+// Reads wait up to their time-out, and wake as soon as a report is queued. They wait, and late
+// acknowledgements fall due, on the wait clock of EmulatorOptions::pacer: real time, unless that
+// pacer is a VirtualClock. All state sits behind one mutex: the command and event channels may be
+// used from two threads.
 //
 // Denied access: the keyboard's interfaces are listed with accessDenied set and do not open; a
 // handle opened before stays usable, as an open file descriptor does.
@@ -79,7 +81,8 @@
 namespace tarnholt {
 
 struct EmulatorOptions {
-    // Clock of the report log; null: the real monotonic clock.
+    // Clock of the report log, and through its wait clock the clock of reads and late
+    // acknowledgements; null: the real monotonic clock.
     Pacer* pacer = nullptr;
     // Where the memory is kept across runs (layout in EmulatorStateFile.h); empty: nowhere.
     std::filesystem::path stateFile;
@@ -137,6 +140,9 @@ class KeyboardEmulator : public HidBackend {
     void denyAccess(bool denied = true);
     void clearFaults();  // also grants access again
     void remove();
+    // The keyboard is pulled out once the host's next `reports` reports (set-feature, get-feature
+    // or output, on any of its interfaces) have been handled; 0 pulls it out now.
+    void removeAfterReports(unsigned reports);
     void reinsert();
     bool present() const;
     // Another USB device (the foreign interface) is plugged in or pulled out; the keyboard stays.

@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 
+#include "device/VirtualClock.h"
 #include "device/emulator/KeyboardEmulator.h"
 #include "fakes/RecordingSink.h"
 #include "fakes/VirtualPacer.h"
@@ -398,6 +399,49 @@ TEST_F(LinkFixture, FactoryResetThenReadBack) {
     EXPECT_EQ(settings->image.lightBrightness(), 50);
     EXPECT_EQ(settings->image.reportRate(), 3);
     EXPECT_EQ(settings->image.macroSlot(3)[0], 0);
+}
+
+// On a virtual clock every wait of the link, the listener's included, runs on that clock: a wait
+// that runs out lasts exactly its bound, and nothing waits in real time.
+TEST(DeviceLinkOnAVirtualClock, WaitsLastExactlyTheirBounds) {
+    constexpr auto kAck = 20s;
+    constexpr auto kDataRead = 15s;
+    VirtualClock clock;
+    KeyboardEmulator emulator{EmulatorOptions{.pacer = &clock, .stateFile = {}}};
+    auto settings = std::make_unique<Settings>();
+    RecordingSink sink;
+    const auto realStart = Clock::now();
+    {
+        DeviceLink link{emulator, clock, *settings, sink, DeviceLinkTimeouts{kAck, kDataRead}};
+        ASSERT_TRUE(link.openCommandChannel() && link.openEventChannel() && link.startEventListener());
+        ASSERT_TRUE(link.readAtStartUp().ok());
+        // Waits beyond the protocol's own pauses.
+        const auto waited = [&](auto&& step) {
+            const auto start = clock.now();
+            const auto slept = clock.slept();
+            step();
+            return clock.now() - start - (clock.slept() - slept);
+        };
+
+        settings->image.reportRate() = settings->image.reportRate() == 1 ? 2 : 1;
+        settings->image.keyResponse() = 7;
+        emulator.dropAcks(1, 2);  // the opening report's and the report rate's go out
+        SyncResult result;
+        EXPECT_EQ(waited([&] { result = link.syncToDevice(); }), kAck);
+        EXPECT_EQ(result.confirmed, (std::vector<std::string>{"report rate"}));
+        EXPECT_EQ(result.unconfirmed, (std::vector<std::string>{"key response"}));
+
+        emulator.clearFaults();
+        emulator.withholdDataReports(3);
+        EXPECT_EQ(waited([&] { EXPECT_FALSE(link.readAllSettings().ok()); }), kDataRead);
+
+        emulator.clearFaults();
+        EXPECT_EQ(waited([&] { EXPECT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::Written); }), 0s);
+        EXPECT_EQ(emulator.memory().keyResponse, 7);
+        EXPECT_LE(waited([&] { link.close(); }), kEventReadSlice);  // the listener's last read ran out
+        EXPECT_FALSE(link.eventListenerRunning());
+    }
+    EXPECT_LT(Clock::now() - realStart, kDataRead);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "EmulatorFixture.h"
 #include "device/DeviceDiscovery.h"
+#include "device/VirtualClock.h"
 
 namespace tarnholt::testing {
 namespace {
@@ -107,6 +108,40 @@ TEST_F(EmulatorTest, RemovalFailsEveryCallAndWakesAWaitingReader) {
     EXPECT_FALSE(emulator.open(KeyboardEmulator::kCommandPath).ok());
     EXPECT_TRUE(emulator.open(KeyboardEmulator::kForeignPath).ok());
     EXPECT_EQ(emulator.memory().reportRate, 3);
+}
+
+TEST_F(EmulatorTest, RemovalAfterACountOfHostReportsComesRightAfterTheLastOne) {
+    const KeyboardMemory before = emulator.memory();
+    emulator.removeAfterReports(3);  // a set, a get, then the first data report of a bulk write
+    set(makeCommandReport(kWriteKeyTable, {{4, kKeyTableReports}}));
+    (void)get();
+    DataReport data{};
+    EXPECT_TRUE(command->write(data).ok());
+    EXPECT_FALSE(emulator.present());
+    EXPECT_FALSE(command->write(data).ok());
+    EXPECT_EQ(emulator.memory(), before) << "the interrupted write changed nothing";
+
+    emulator.reinsert();
+    command = openPath(KeyboardEmulator::kCommandPath);
+    for (int i = 0; i < 5; ++i)
+        set(kReportRateOne);
+    EXPECT_TRUE(emulator.present()) << "the count ended with the removal";
+}
+
+TEST(EmulatorOnAVirtualClock, ALateAcknowledgementFallsDueAfterExactlyItsDelay) {
+    VirtualClock clock;
+    KeyboardEmulator emulator{EmulatorOptions{.pacer = &clock, .stateFile = {}}};
+    auto command = std::move(emulator.open(KeyboardEmulator::kCommandPath).value());
+    auto events = std::move(emulator.open(KeyboardEmulator::kEventPath).value());
+    emulator.delayAcks(60ms, 1);
+    const auto start = clock.now();
+    ASSERT_TRUE(command->setFeature(kReportRateOne).ok());
+    EventReport event{};
+    ASSERT_TRUE(events->read(event, 5s).ok());
+    EXPECT_EQ(event, (EventReport{4, kAckEventType, 0, 0}));
+    EXPECT_EQ(clock.now() - start, 60ms);
+    EXPECT_EQ(events->read(event, 5s).status, HidIoStatus::Timeout);
+    EXPECT_EQ(clock.now() - start, 5060ms);
 }
 
 TEST_F(EmulatorTest, ReinsertionListsTheKeyboardAgainButOldHandlesStayDead) {
