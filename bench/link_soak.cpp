@@ -15,8 +15,13 @@
 // It prints one line,
 //   soak: sessions=<n> steps=<n> faults=<n> violations=<n> max_step_ms=<x> bound_ms=<y>
 // and exits 1 on any violation, after printing the seed, session and step that broke and the
-// command line that replays that session. Pauses are virtual (the protocol's sleeps return at
-// once); the acknowledgement and data-read bounds are real and short (--ack-ms, --read-ms).
+// command line that replays that session.
+//
+// Time is virtual (VirtualClock): the protocol's pauses, the waits for acknowledgements and data
+// reports, late acknowledgements and the listener's read slices all run on one clock that skips
+// the time in which no thread acts. So the link's own bounds are used (--ack-ms, --read-ms change
+// them), a fault costs no real time, and each step's duration is exact: its bound is the pauses
+// it took plus one bound per wait that may run out, with no slack for the machine's load.
 
 #include <algorithm>
 #include <atomic>
@@ -35,6 +40,7 @@
 
 #include "device/DeviceLink.h"
 #include "device/KeyboardCommands.h"
+#include "device/VirtualClock.h"
 #include "device/emulator/KeyboardEmulator.h"
 #include "settings/KeyLayout.h"
 
@@ -49,16 +55,9 @@ struct Options {
     std::uint64_t seed = 1;
     int sessions = 200;
     int firstSession = 0;
-    std::chrono::milliseconds ack{40};
-    std::chrono::milliseconds dataRead{40};
+    std::chrono::milliseconds ack = DeviceLinkTimeouts{}.acknowledgement;
+    std::chrono::milliseconds dataRead = DeviceLinkTimeouts{}.dataRead;
     bool verbose = false;  // one line per step, for a replay
-};
-
-// Pauses return at once; the clock is the real one, as the emulator's waits are real.
-class InstantPacer : public Pacer {
-  public:
-    void sleep(std::chrono::milliseconds) override {}
-    Clock::time_point now() override { return Clock::now(); }
 };
 
 // Counts the key events the listener hands over, by key code.
@@ -89,6 +88,16 @@ int threadCount() {
     while (std::getline(status, line))
         if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
     return -1;
+}
+
+// A joined thread is still counted for a moment while the kernel finishes its exit.
+bool threadsBackTo(int baseline) {
+    const auto deadline = Clock::now() + 2s;
+    while (threadCount() != baseline) {
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(100us);
+    }
+    return true;
 }
 
 int pick(Rng& rng, int low, int high) {
@@ -226,6 +235,15 @@ class Soak {
 
     bool check(bool holds, const std::string& what) { return holds || violated(what); }
 
+    // The virtual time a step took, and the pauses it took meanwhile.
+    struct StepTimer {
+        VirtualClock& clock;
+        Clock::time_point started = clock.now();
+        std::chrono::milliseconds sleptBefore = clock.slept();
+        Clock::duration took() const { return clock.now() - started; }
+        std::chrono::milliseconds paused() const { return clock.slept() - sleptBefore; }
+    };
+
     void timeStep(Clock::duration took, std::chrono::milliseconds bound, bool& ok) {
         const double ms = std::chrono::duration<double, std::milli>(took).count();
         if (ms > maxStepMs_) {
@@ -233,12 +251,13 @@ class Soak {
             maxStepBoundMs_ = static_cast<double>(bound.count());
         }
         if (ok) ok = check(took <= bound, "took " + std::to_string(ms) + " ms, bound " + std::to_string(bound.count()));
+        if (options_.verbose) std::fprintf(stderr, "  took %.0f ms of %lld\n", ms, static_cast<long long>(bound.count()));
     }
 
-    // Scheduling slack on top of the protocol's own bounds: the machine may be busy.
-    static constexpr auto kSlack = 250ms;
-    // Acknowledged writes of a save that sends everything, the opening report's excluded.
-    static constexpr int kAllRegions = 5 + 32;
+    // Host reports of a save that sends everything, and of a read-out, roughly: a removal after
+    // a random count of them falls anywhere in the step.
+    static constexpr int kSaveReports = 150;
+    static constexpr int kReadReports = 45;
 
     // Every region in `required` is named once in `named`.
     static bool namesAll(const std::vector<std::string>& named, const std::vector<std::string>& required) {
@@ -251,8 +270,11 @@ class Soak {
 
     void runSession(int baseline) {
         Rng rng(options_.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(session_));
-        InstantPacer pacer;
-        KeyboardEmulator emulator{EmulatorOptions{.pacer = &pacer, .stateFile = {}}};
+        VirtualClock clock;
+        clock_ = &clock;
+        owedAfterFaults_ = false;
+        strayUntil_ = {};
+        KeyboardEmulator emulator{EmulatorOptions{.pacer = &clock, .stateFile = {}}};
         {
             KeyboardMemory memory = factoryMemory();
             memory.lighting[2] = static_cast<std::uint8_t>(pick(rng, 0, 50));
@@ -263,7 +285,7 @@ class Soak {
         CountingSink sink;
         bool ok = true;
         {
-            DeviceLink link(emulator, pacer, *settings, sink, DeviceLinkTimeouts{options_.ack, options_.dataRead});
+            DeviceLink link(emulator, clock, *settings, sink, DeviceLinkTimeouts{options_.ack, options_.dataRead});
             step_ = 0;
             stepName_ = "open";
             ok = check(link.openCommandChannel() && link.openEventChannel() && link.startEventListener(),
@@ -287,22 +309,26 @@ class Soak {
             link.close();
             if (ok) ok = check(!link.eventListenerRunning(), "the listener still runs after close");
         }
-        if (ok) check(threadCount() == baseline, "threads left running after close: " + std::to_string(threadCount()));
+        if (ok) check(threadsBackTo(baseline), "threads left running after close: " + std::to_string(threadCount()));
+        clock_ = nullptr;
+    }
+
+    static constexpr const char* kLateBeyondTheBound = "late acknowledgement beyond the bound";
+    std::chrono::milliseconds lateBeyondTheBound() const { return options_.ack + options_.ack / 2; }
+
+    static bool acknowledgementFault(const std::string& fault) {
+        return fault.find("acknowledgement") != std::string::npos;
     }
 
     // A fault for the next device step, maybe; returns its name ("" for none).
-    std::string injectFault(Rng& rng, KeyboardEmulator& emulator, bool save, std::thread& remover) {
+    std::string injectFault(Rng& rng, KeyboardEmulator& emulator, bool save) {
+        answerDelay_ = 0ms;
         if (!chance(rng, 0.4)) return "";
         ++faults_;
         const int which = pick(rng, 0, save ? 3 : 1);
         const unsigned after = static_cast<unsigned>(pick(rng, 0, 6));
         if (which == 0) {
-            // Removal part-way: the step runs for about a millisecond of real time.
-            const auto delay = std::chrono::microseconds(pick(rng, 0, 1500));
-            remover = std::thread([&emulator, delay] {
-                std::this_thread::sleep_for(delay);
-                emulator.remove();
-            });
+            emulator.removeAfterReports(static_cast<unsigned>(pick(rng, 1, save ? kSaveReports : kReadReports)));
             return "removal";
         }
         if (!save) {
@@ -314,17 +340,17 @@ class Soak {
             return "dropped acknowledgement";
         }
         if (which == 2) {
-            emulator.delayAcks(options_.ack + options_.ack / 2, 1, after);
-            return "late acknowledgement beyond the bound";
+            emulator.delayAcks(lateBeyondTheBound(), 1, after);
+            return kLateBeyondTheBound;
         }
-        emulator.delayAcks(options_.ack / 4, KeyboardEmulator::kUntilCleared);
+        answerDelay_ = options_.ack / 4;
+        emulator.delayAcks(answerDelay_, KeyboardEmulator::kUntilCleared);
         return "late acknowledgements within the bound";
     }
 
     // After a step with a fault: faults off, and a removed keyboard plugged in again the way the
     // window handles it (removal closes the link, arrival reopens it and reads the keyboard).
-    bool recover(KeyboardEmulator& emulator, DeviceLink& link, std::thread& remover) {
-        if (remover.joinable()) remover.join();
+    bool recover(KeyboardEmulator& emulator, DeviceLink& link) {
         emulator.clearFaults();
         if (emulator.present()) return true;
         if (!check(link.closeIfRemoved(), "the keyboard's removal did not close the link")) return false;
@@ -346,8 +372,7 @@ class Soak {
             if (!contains(changed, region)) changed.push_back(region);
         const SettingsImage shadowBefore = settings.shadowImage;
 
-        std::thread remover;
-        const std::string fault = injectFault(rng, emulator, true, remover);
+        const std::string fault = injectFault(rng, emulator, true);
         if (!fault.empty()) stepName_ += " with " + fault;
 
         // Host-action keys pressed while the save runs.
@@ -370,17 +395,42 @@ class Soak {
             });
         }
 
-        const auto started = Clock::now();
+        // A save first waits for acknowledgements earlier writes still owe; when some of them were
+        // dropped or late, that takes up to a bound.
+        const auto settling = owedAfterFaults_ ? options_.ack : 0ms;
+        const StepTimer timer{*clock_};
+        // An acknowledgement later than its bound cannot be told from the one a wait expects, so
+        // while one is on its way it may answer a wait that would otherwise run out.
+        const auto stray = std::max(Clock::duration{}, strayUntil_ - timer.started);
+        // A late acknowledgement meant to come after its wait ran out comes within it when the
+        // write is followed by a pause longer than its lateness beyond the bound.
+        const auto lateAnswer = fault == kLateBeyondTheBound ? lateBeyondTheBound() : 0ms;
         const SyncResult result = link.syncToDevice();
-        const auto took = Clock::now() - started;
+        const auto took = timer.took();
+        if (result.outcome == SyncResult::Outcome::NothingChanged) stepName_ += ", nothing to send";
+        if (result.outcome == SyncResult::Outcome::Stopped) stepName_ += ", stopped";
         saving.store(false);
         if (presser.joinable()) presser.join();
-        if (remover.joinable()) remover.join();
         const bool removed = !emulator.present();
 
         bool ok = true;
-        const auto bound = options_.ack * static_cast<int>(1 + kAllRegions) + kSlack;
-        timeStep(took, bound, ok);
+        // Answered waits: the opening report's and one per confirmed region (the lighting is
+        // confirmed by the closing report, which is not waited for), each as long as the
+        // acknowledgements are late; and a stopped save's wait that ran out.
+        const auto answered =
+            1 + std::ranges::count_if(result.confirmed, [](const auto& region) { return region != "lighting"; });
+        const bool stopped = result.outcome == SyncResult::Outcome::Stopped;
+        timeStep(took,
+                 std::chrono::ceil<std::chrono::milliseconds>(settling + stray + lateAnswer + timer.paused() +
+                                                              answerDelay_ * answered + (stopped ? options_.ack : 0ms)),
+                 ok);
+        if (fault == kLateBeyondTheBound) strayUntil_ = clock_->now() + lateBeyondTheBound();
+        // A save that sent nothing left what is owed as it was; a stopped one is saved again below,
+        // without faults, which settles it.
+        if (result.outcome != SyncResult::Outcome::NothingChanged)
+            owedAfterFaults_ = acknowledgementFault(fault) && !stopped;
+        // Checked before a stopped save is saved again, which would end the write state itself.
+        ok = ok && check(!emulator.inWriteSession(), "the save left the keyboard in its write state");
         const auto memory = emulator.memory();
         switch (result.outcome) {
             case SyncResult::Outcome::NothingChanged:
@@ -409,7 +459,7 @@ class Soak {
             }
         }
         if (ok && pressing && !removed) ok = keyEventsArrived(sink, pressed);
-        if (!ok || !recover(emulator, link, remover)) return false;
+        if (!ok || !recover(emulator, link)) return false;
 
         if (result.outcome == SyncResult::Outcome::Stopped) {
             stepName_ += ", then saved again";
@@ -424,7 +474,8 @@ class Soak {
 
     // Every key event the keyboard queued reaches the window once: none lost, none doubled.
     bool keyEventsArrived(CountingSink& sink, const std::map<std::uint8_t, int>& pressed) {
-        const auto deadline = Clock::now() + options_.ack + kSlack;
+        // Real time: the listener hands queued events over without the clock moving.
+        const auto deadline = Clock::now() + 10s;
         while (sink.counts() != pressed && Clock::now() < deadline)
             std::this_thread::sleep_for(1ms);
         std::this_thread::sleep_for(2ms);  // a doubled event would show now
@@ -441,16 +492,14 @@ class Soak {
     bool readStep(Rng& rng, KeyboardEmulator& emulator, DeviceLink& link, Settings& settings) {
         stepName_ = "read-out";
         if (chance(rng, 0.5)) randomChanges(settings.image, rng);  // unsaved edits the read replaces
-        std::thread remover;
-        const std::string fault = injectFault(rng, emulator, false, remover);
+        const std::string fault = injectFault(rng, emulator, false);
         if (!fault.empty()) stepName_ += " with " + fault;
         const SettingsImage before = settings.image;
-        const auto started = Clock::now();
+        const StepTimer timer{*clock_};
         const Status status = link.readAllSettings();
-        const auto took = Clock::now() - started;
-        if (remover.joinable()) remover.join();
         bool ok = true;
-        timeStep(took, options_.dataRead * 40 + kSlack, ok);
+        // Every data report is there at once, or the first one missing ends the read-out.
+        timeStep(timer.took(), timer.paused() + (status.ok() ? 0ms : options_.dataRead), ok);
         if (status) {
             SettingsImage rest = settings.image;
             copyDeviceHeldRegions(before, rest);
@@ -462,21 +511,18 @@ class Soak {
             ok = ok && check(!fault.empty(), "the read-out failed without a fault: " + status.error()) &&
                  check(settings.image == before, "a failed read-out changed the image");
         }
-        return ok && recover(emulator, link, remover);
+        return ok && recover(emulator, link);
     }
 
     bool resetStep(Rng& rng, KeyboardEmulator& emulator, DeviceLink& link, Settings& settings) {
         stepName_ = "factory reset";
-        std::thread remover;
-        const std::string fault = injectFault(rng, emulator, false, remover);
+        const std::string fault = injectFault(rng, emulator, false);
         if (!fault.empty()) stepName_ += " with " + fault;
         const SettingsImage before = settings.image;
-        const auto started = Clock::now();
+        const StepTimer timer{*clock_};
         const bool reset = link.factoryReset().ok() && link.readAllSettings().ok();
-        const auto took = Clock::now() - started;
-        if (remover.joinable()) remover.join();
         bool ok = true;
-        timeStep(took, options_.dataRead * 40 + kSlack, ok);
+        timeStep(timer.took(), timer.paused() + (reset ? 0ms : options_.dataRead), ok);
         if (reset) {
             const KeyboardMemory factory = factoryMemory();
             ok = ok && check(differences(emulator.memory(), settings.image).empty(), "the reset was not read back") &&
@@ -491,10 +537,14 @@ class Soak {
             ok = ok && check(!fault.empty(), "the factory reset failed without a fault") &&
                  check(settings.image == before, "a failed factory reset changed the image");
         }
-        return ok && recover(emulator, link, remover);
+        return ok && recover(emulator, link);
     }
 
     Options options_;
+    VirtualClock* clock_ = nullptr;  // the running session's
+    std::chrono::milliseconds answerDelay_{0};  // how late the step's acknowledgements are
+    bool owedAfterFaults_ = false;  // acknowledgements the link awaits may never come
+    Clock::time_point strayUntil_{};  // until then an acknowledgement beyond its bound may come
     int session_ = 0;
     int step_ = 0;
     std::string stepName_;

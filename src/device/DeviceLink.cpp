@@ -130,6 +130,7 @@ void DeviceLink::close() {
     std::lock_guard lock(commandMutex_);
     commandChannel_.reset();
     commandOpen_.store(false);
+    owedThrough_ = 0;  // a new channel starts with no reports queued
     auto writers = settings_.lockWriters();
     keyboard_.reset();  // the next keyboard may hold anything until it is read
 }
@@ -186,7 +187,9 @@ Status DeviceLink::startUpReadStatus() const {
 
 Status DeviceLink::readAtStartUp() {
     return withCommandChannel([this](CommandChannel& channel) -> Status {
+        const auto acknowledged = ack_.count();
         if (auto status = sendModeOne(channel); !status) return status;
+        oweAcknowledgements(acknowledged, 1);
         auto info = tarnholt::readDeviceInfo(channel);
         if (!info) return info.status();
         SettingsImage read;
@@ -203,7 +206,9 @@ Status DeviceLink::readAtStartUp() {
 
 Status DeviceLink::readAllSettings() {
     return withCommandChannel([this](CommandChannel& channel) -> Status {
+        const auto acknowledged = ack_.count();
         if (auto status = sendModeOne(channel); !status) return status;
+        oweAcknowledgements(acknowledged, 1);
         pacer_.sleep(10ms);
         SettingsImage read;
         if (auto status = readDeviceRegions(channel, read, false); !status) return status;
@@ -250,8 +255,23 @@ Status DeviceLink::factoryReset() {
             auto writers = settings_.lockWriters();
             keyboard_.reset();
         }
-        return tarnholt::factoryReset(channel);
+        const auto acknowledged = ack_.count();
+        auto status = tarnholt::factoryReset(channel);
+        // The reset and two mode-one reports, each acknowledged; all of them, should only some
+        // have gone out, as waiting for one that never comes costs only time.
+        oweAcknowledgements(acknowledged, 3);
+        return status;
     });
+}
+
+void DeviceLink::oweAcknowledgements(std::uint64_t before, std::uint64_t count) {
+    owedThrough_ = std::max(owedThrough_, before) + count;
+    owedUntil_ = pacer_.waitClock().now() + timeouts_.acknowledgement;
+}
+
+void DeviceLink::settleOwedAcknowledgements() {
+    if (owedThrough_ > ack_.count()) (void)ack_.waitForCount(owedThrough_, owedUntil_);
+    owedThrough_ = 0;
 }
 
 ChangedRegions DeviceLink::regionsToSend() const {
@@ -322,7 +342,10 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
     const auto stop = [&](std::string error) {
         // The opening report turned the lights off; the closing one turns them on again and ends
         // the write state. Best effort: the keyboard may be gone.
-        if (opened) (void)writeLighting(channel, image, LightingMode::End);
+        if (opened) {
+            const auto acknowledged = ack_.count();
+            if (writeLighting(channel, image, LightingMode::End)) oweAcknowledgements(acknowledged, 1);
+        }
         result.outcome = SyncResult::Outcome::Stopped;
         result.error = std::move(error);
         return result;
@@ -332,26 +355,32 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
         result.unconfirmed.erase(result.unconfirmed.begin());
     };
 
-    ack_.clear();
+    settleOwedAcknowledgements();
+    auto acknowledged = ack_.clear();
     if (auto sent = writeLighting(channel, image, LightingMode::Begin); !sent) return stop(sent.error());
     opened = true;
     pacer_.sleep(10ms);
-    if (!ack_.waitFor(timeouts_.acknowledgement))
+    if (!ack_.waitFor(timeouts_.acknowledgement)) {
+        oweAcknowledgements(acknowledged, 1);  // it may still come
         return stop("the keyboard did not acknowledge the start of the save");
+    }
 
     for (const auto& region : regions) {
-        ack_.clear();
+        acknowledged = ack_.clear();
         if (!region.changed) continue;
         if (auto sent = region.write(); !sent) return stop(sent.error());
-        if (!ack_.waitFor(timeouts_.acknowledgement))
+        if (!ack_.waitFor(timeouts_.acknowledgement)) {
+            oweAcknowledgements(acknowledged, 1);
             return stop("the keyboard did not acknowledge the " + region.name);
+        }
         confirm(region.name);
         if (keyboard_) region.held(*keyboard_);
     }
 
-    ack_.clear();
+    acknowledged = ack_.clear();
     opened = false;  // a closing report that failed is not sent twice
     if (auto sent = writeLighting(channel, image, LightingMode::End); !sent) return stop(sent.error());
+    oweAcknowledgements(acknowledged, 1);
     if (changed.lighting) confirm("lighting");
     // Every region that differed from the keyboard (all of them, when that was unknown) is on it.
     keyboard_ = image;

@@ -24,6 +24,11 @@
 // them again. A save that ends early still sends the closing lighting report (best effort), so
 // the keyboard is not left in its write state with its lights off.
 //
+// Acknowledgements carry nothing that tells them apart. A save therefore starts only once those
+// still owed for earlier writes that were not waited for (mode one, the closing report, a write
+// whose wait ran out) have arrived, or a bound has passed since the last of those writes; so a
+// late one is never taken for the acknowledgement of a write it did not answer.
+//
 // The link also remembers what the keyboard holds (from read-outs and confirmed writes). A save
 // sends a region that differs from the shadow or from what the keyboard holds, and every region
 // while that is unknown (before the first read-out, after a factory reset that was not read back,
@@ -137,6 +142,13 @@ class DeviceLink {
     // What a save sends: the regions that differ from the shadow or from the keyboard. Call with
     // the settings' writer lock held.
     ChangedRegions regionsToSend() const;
+    // Acknowledgements the keyboard may still send for writes nobody waited for to the end (mode
+    // one, the factory reset, a save's closing report, a write whose wait ran out). Nothing tells
+    // acknowledgements apart, so a save first lets these arrive, up to a bound after the last
+    // such write, rather than take one of them for its own. Call with commandMutex_ held.
+    // `count` acknowledgements for writes sent when `before` had arrived.
+    void oweAcknowledgements(std::uint64_t before, std::uint64_t count);
+    void settleOwedAcknowledgements();
 
     HidBackend& backend_;
     Pacer& pacer_;
@@ -154,6 +166,8 @@ class DeviceLink {
     std::uint8_t eventReportId_ = kEventReportId;  // from the event interface's descriptor
     AckSignal ack_;
     EventListener listener_;
+    std::uint64_t owedThrough_ = 0;  // the acknowledgement count that pays what is owed
+    WaitClock::Clock::time_point owedUntil_{};
 
     // The device-held regions as the keyboard holds them; none while that is unknown. Guarded by
     // the settings' writer lock.

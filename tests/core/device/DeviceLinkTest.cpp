@@ -423,6 +423,10 @@ TEST(DeviceLinkOnAVirtualClock, WaitsLastExactlyTheirBounds) {
             return clock.now() - start - (clock.slept() - slept);
         };
 
+        emulator.withholdDataReports(3);
+        EXPECT_EQ(waited([&] { EXPECT_FALSE(link.readAllSettings().ok()); }), kDataRead);
+
+        emulator.clearFaults();
         settings->image.reportRate() = settings->image.reportRate() == 1 ? 2 : 1;
         settings->image.keyResponse() = 7;
         emulator.dropAcks(1, 2);  // the opening report's and the report rate's go out
@@ -431,17 +435,37 @@ TEST(DeviceLinkOnAVirtualClock, WaitsLastExactlyTheirBounds) {
         EXPECT_EQ(result.confirmed, (std::vector<std::string>{"report rate"}));
         EXPECT_EQ(result.unconfirmed, (std::vector<std::string>{"key response"}));
 
+        // The acknowledgement that did not come may still: the next save gives it its bound.
         emulator.clearFaults();
-        emulator.withholdDataReports(3);
-        EXPECT_EQ(waited([&] { EXPECT_FALSE(link.readAllSettings().ok()); }), kDataRead);
-
-        emulator.clearFaults();
-        EXPECT_EQ(waited([&] { EXPECT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::Written); }), 0s);
+        EXPECT_EQ(waited([&] { EXPECT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::Written); }), kAck);
         EXPECT_EQ(emulator.memory().keyResponse, 7);
         EXPECT_LE(waited([&] { link.close(); }), kEventReadSlice);  // the listener's last read ran out
         EXPECT_FALSE(link.eventListenerRunning());
     }
     EXPECT_LT(Clock::now() - realStart, kDataRead);
+}
+
+// Acknowledgements carry nothing that tells them apart: the one a save's closing report still
+// owes must not be taken for the next save's opening report.
+TEST(DeviceLinkOnAVirtualClock, AnAcknowledgementStillOwedIsNotTakenForTheNextWrite) {
+    VirtualClock clock;
+    KeyboardEmulator emulator{EmulatorOptions{.pacer = &clock, .stateFile = {}}};
+    auto settings = std::make_unique<Settings>();
+    RecordingSink sink;
+    DeviceLink link{emulator, clock, *settings, sink, DeviceLinkTimeouts{1s, 1s}};
+    ASSERT_TRUE(link.openCommandChannel() && link.openEventChannel() && link.startEventListener());
+    ASSERT_TRUE(link.readAtStartUp().ok());
+
+    emulator.delayAcks(250ms);  // a slow keyboard, within the bound
+    settings->image.gameMode() = settings->image.gameMode() == 0 ? 1 : 0;
+    ASSERT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::Written);
+    emulator.clearFaults();  // the closing report's acknowledgement is still on its way
+    emulator.dropAcks(1);    // and the next opening report's never comes
+    settings->image.reportRate() = settings->image.reportRate() == 1 ? 2 : 1;
+    const auto result = link.syncToDevice();
+    EXPECT_EQ(result.outcome, SyncResult::Outcome::Stopped);
+    EXPECT_EQ(result.unconfirmed, (std::vector<std::string>{"report rate"}));
+    link.close();
 }
 
 }  // namespace
