@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tarnholt-cli with the emulator's faults switched on for one run: a save whose acknowledgements
-# are dropped exits 3, names what was not written, and still ends with the closing lighting report;
+# are dropped or too late exits 3, names what was not written, and still ends with the closing
+# lighting report;
 # a keyboard this user may not open is told apart from a missing one.
 set -euo pipefail
 cli="$1"
@@ -19,6 +20,12 @@ rc=0
 grep -qx "not written: lighting" err.txt || fail "the unconfirmed lighting is not named: $(cat err.txt)"
 last="$(awk '$2 == "cmd" && $3 == "set" {line = $0} END {print line}' trace.txt)"
 [[ "$last" =~ \ cmd\ set\ 00\ 08\ 02\  ]] || fail "the trace does not end with the closing lighting report: $last"
+
+# Acknowledgements that come later than the link waits for them count as none.
+rc=0
+"$cli" --emulate=kb.state --emulate-faults=late-acks --folder=. set brightness=30 > /dev/null 2> late.txt || rc=$?
+[ "$rc" = 3 ] || fail "a save with acknowledgements too late gave exit $rc"
+grep -qx "not written: lighting" late.txt || fail "the unconfirmed lighting is not named: $(cat late.txt)"
 
 # A keyboard this user may not open: exit 2 as for no keyboard, but a message that says why and how.
 rc=0

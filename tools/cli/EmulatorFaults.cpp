@@ -16,8 +16,10 @@ struct Fault {
 
 const Fault kFaults[] = {
     {"drop-acks", [](KeyboardEmulator& e) { e.dropAcks(); }},
-    // Later than the link waits for them: each wait ends without its acknowledgement.
-    {"late-acks", [](KeyboardEmulator& e) { e.delayAcks(2 * DeviceLinkTimeouts{}.acknowledgement); }},
+    // Later than the link waits for them: each wait ends without its acknowledgement. A save
+    // first waits up to a bound for those the read-out before it still owes, then up to a bound
+    // for its opening report's: three bounds keep a stale one out of that second wait.
+    {"late-acks", [](KeyboardEmulator& e) { e.delayAcks(3 * DeviceLinkTimeouts{}.acknowledgement); }},
     {"withhold-data", [](KeyboardEmulator& e) { e.withholdDataReports(0); }},
     // Listed but not to be opened by this user, as a keyboard without the device rule.
     {"deny-access", [](KeyboardEmulator& e) { e.denyAccess(); }},
