@@ -45,6 +45,7 @@ struct KeyboardEmulator::State {
     std::uint8_t eventReportId = kEventReportId;
     std::filesystem::path stateFile;
     Status fileStatus;
+    KeyboardMemory fileMemory;  // what the state file holds (a fresh memory when there is none)
 
     KeyboardMemory memory;
     bool present = true;
@@ -89,8 +90,13 @@ struct KeyboardEmulator::State {
         if (observer) observer(log.back());
     }
 
+    // Writes the file only when the memory differs from what it holds: a write that stores
+    // nothing (mode one, the opening lighting report) must not put back an older memory over what
+    // another process using the same file saved meanwhile.
     void save() {
-        if (!stateFile.empty()) fileStatus = saveEmulatorState(stateFile, memory);
+        if (stateFile.empty() || memory == fileMemory) return;
+        fileStatus = saveEmulatorState(stateFile, memory);
+        if (fileStatus) fileMemory = memory;
     }
 
     void pushEvent(const EventReport& event) {
@@ -445,12 +451,14 @@ KeyboardEmulator::KeyboardEmulator(EmulatorOptions options) : state_(std::make_s
     s.eventReportId = options.eventReportId;
     s.stateFile = std::move(options.stateFile);
     s.memory = factoryMemory(options.firmware);
+    s.fileMemory = s.memory;
     if (s.stateFile.empty()) return;
     std::error_code error;
     if (!std::filesystem::exists(s.stateFile, error)) return;
     auto loaded = loadEmulatorState(s.stateFile);
     if (loaded) {
         s.memory = *loaded;
+        s.fileMemory = s.memory;
         return;
     }
     const std::string problem = loaded.error() + "; factory defaults used";

@@ -84,7 +84,9 @@ struct EmulatorOptions {
     // Clock of the report log, and through its wait clock the clock of reads and late
     // acknowledgements; null: the real monotonic clock.
     Pacer* pacer = nullptr;
-    // Where the memory is kept across runs (layout in EmulatorStateFile.h); empty: nowhere.
+    // Where the memory is kept across runs (layout in EmulatorStateFile.h); empty: nowhere. It is
+    // written when a write changes the memory, never by one that stores nothing, so a process that
+    // only reads the keyboard leaves the file as another one saved it.
     std::filesystem::path stateFile;
     // Firmware version of a fresh memory (no state file yet, or an unusable one).
     FirmwareVersion firmware = kEmulatorDefaultFirmware;

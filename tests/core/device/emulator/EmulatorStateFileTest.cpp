@@ -44,6 +44,31 @@ TEST_F(EmulatorStateFileTest, SettingsWrittenOverTheWireSurviveARestart) {
     EXPECT_EQ(restarted.memory().firmware, (FirmwareVersion{2, 5})) << "the stored firmware wins";
 }
 
+// Two processes on one file (the window and `tarnholt-cli show`): the one that only reads the
+// keyboard must not put its older copy back over what the other saved meanwhile.
+TEST_F(EmulatorStateFileTest, AWriteThatStoresNothingLeavesTheFileAlone) {
+    KeyboardEmulator reader(EmulatorOptions{.pacer = nullptr, .stateFile = file});
+    auto command = std::move(reader.open(KeyboardEmulator::kCommandPath).value());
+    ASSERT_TRUE(command->setFeature(makeCommandReport(command::kWriteReportRate, {{2, 1}})).ok());
+    {
+        KeyboardEmulator writer(EmulatorOptions{.pacer = nullptr, .stateFile = file});
+        KeyboardMemory saved = writer.memory();
+        saved.lighting[2] = 25;
+        writer.setMemory(saved);
+    }
+    const KeyboardMemory onDisk = KeyboardEmulator(EmulatorOptions{.pacer = nullptr, .stateFile = file}).memory();
+    ASSERT_EQ(onDisk.lighting[2], 25);
+    const auto modeOne = makeCommandReport(command::kWriteGameMode, {{2, 1}});
+    const auto opening = makeCommandReport(command::kWriteLighting, {{2, 1}});
+    for (const auto& report : {modeOne, opening, makeCommandReport(command::kWriteReportRate, {{2, 1}})})
+        ASSERT_TRUE(command->setFeature(report).ok());
+    EXPECT_EQ(KeyboardEmulator(EmulatorOptions{.pacer = nullptr, .stateFile = file}).memory(), onDisk);
+
+    ASSERT_TRUE(command->setFeature(makeCommandReport(command::kWriteReportRate, {{2, 2}})).ok());
+    EXPECT_EQ(KeyboardEmulator(EmulatorOptions{.pacer = nullptr, .stateFile = file}).memory().reportRate, 2)
+        << "a change is still saved";
+}
+
 TEST_F(EmulatorStateFileTest, EveryFieldRoundTripsThroughTheLayout) {
     KeyboardMemory memory = factoryMemory({4, 2});
     memory.lighting = {1, 2, 3, 4, 5};
