@@ -74,6 +74,9 @@ void CBitSlider::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     dragging_ = true;
     positionFromClick(qRound(event->position().x()));
+    // The window stores the value now, not at the next paint: a click on 保存 queued right
+    // behind this press is handled before any paint and must save the new value.
+    placeThumbAndNotify();
     update();
 }
 

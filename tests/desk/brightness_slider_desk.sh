@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The brightness slider under a real X server: a press on its thumb keeps the value, and a value
-# moved and then cancelled never reaches the keyboard, even through the paints that follow.
+# moved and then cancelled never reaches the keyboard, even through the paints that follow, and a
+# value moved and saved at once is the one saved.
 source "$(dirname "$0")/desk_lib.sh" "$@"
 desk_start
 [ "$(desk_field brightness)" = 50 ] || desk_fail "the factory keyboard should start at brightness 50"
@@ -20,8 +21,8 @@ desk_click "$DESK_MAIN" 950 620   # 保存
 sleep 0.5
 [ "$(desk_field brightness)" = 50 ] || desk_fail "a cancelled brightness reached the keyboard"
 
-desk_click "$DESK_MAIN" 137 237   # and a saved one does
-desk_click "$DESK_MAIN" 950 620
-desk_wait_field brightness 25
+# And a saved one does, even when the save's click is queued behind the track's before any paint.
+desk_click_burst "$DESK_MAIN" 137 237 950 620
+desk_wait_field brightness 25 5
 desk_stop
 echo "brightness slider desk test passed"

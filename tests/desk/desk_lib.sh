@@ -57,6 +57,9 @@ desk_poll() {
 
 desk_start_x() {
     # Xvfb picks a free display itself: several desk tests, or a developer's server, may run at once.
+    # The file goes first: the redirection below truncates it only once the background job runs,
+    # and the poll must not read the number of a server from an earlier attempt.
+    rm -f "$DESK_DIR/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$DESK_DIR/display" >"$DESK_DIR/xvfb.log" 2>&1 &
     DESK_XVFB_PID=$!
     desk_poll 10 grep -q '[0-9]' "$DESK_DIR/display" || desk_fail "no X server could be started"
@@ -87,6 +90,18 @@ desk_wait_gone() {
 # Left click at ($2, $3) of window $1: press and release, as the windows act on the release.
 desk_click() {
     xdotool mousemove --window "$1" "$2" "$3" mousedown 1 mouseup 1
+}
+
+# Left clicks at several points of window $1 in one burst ($2 $3, then $4 $5, ...), so the window
+# may find them all queued at once, as on a busy machine.
+desk_click_burst() {
+    local window="$1" args=()
+    shift
+    while [ "$#" -ge 2 ]; do
+        args+=(mousemove --window "$window" "$1" "$2" mousedown 1 mouseup 1)
+        shift 2
+    done
+    xdotool "${args[@]}"
 }
 
 desk_right_click() {

@@ -19,10 +19,12 @@ zeros() { printf '0%.0s' $(seq 1 "$1"); }
 device="0104810401058105$(zeros 364)"
 display="0141814101428142$(zeros 364)"
 file="$DESK_PROGRAM/MacroDefine.bin"
-desk_poll 10 test -s "$file" || desk_fail "MacroDefine.bin was not written"
 bytes() { od -An -v -tx1 -j "$1" -N "$2" "$file" | tr -d ' \n'; }
+# The files are written once the manager has closed, over the empty library of the start-up.
+name="$(printf '宏指令_001' | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -d ' \n')"
+desk_poll 10 bash -c "[ \"\$(od -An -v -tx1 -N 14 '$file' | tr -d ' \n')\" = $name ]" ||
+    desk_fail "the macro's name is wrong: $(bytes 0 14)"
 [ "$(stat -c %s "$file")" = 169860 ] || desk_fail "MacroDefine.bin has the wrong size"
-[ "$(head -c 14 "$file" | iconv -f UTF-16LE -t UTF-8)" = "宏指令_001" ] || desk_fail "the macro's name is wrong"
 [ "$(bytes 513 190)" = "$device" ] || desk_fail "device stream: $(bytes 513 16)..."
 [ "$(bytes 703 190)" = "$display" ] || desk_fail "display stream: $(bytes 703 16)..."
 

@@ -97,6 +97,16 @@ TEST_F(SliderTest, MovesAndPaintsReportToTheWindowWithTheControlId) {
     EXPECT_EQ(slider.value(), 0);  // a move without the button pressed does not drag
 }
 
+// A click on 保存 may be handled before the paint a press schedules, so the press itself reports.
+TEST_F(SliderTest, APressReportsTheNewPositionBeforeAnyPaint) {
+    slider.setRange(0, 50);
+    slider.setValue(50);
+    const int before = receiver.changed;
+    press(CBitSlider::kChannelLeft + (CBitSlider::kChannelRight - CBitSlider::kChannelLeft) / 2);
+    EXPECT_EQ(slider.value(), 25);
+    EXPECT_EQ(receiver.changed, before + 1);
+}
+
 // The thumb picture is centred on the point its value maps to: a press on its middle keeps the
 // value, and at both ends it stays inside the track.
 TEST_F(SliderTest, APressOnTheThumbKeepsTheValue) {
