@@ -42,7 +42,7 @@
 #include "device/KeyboardCommands.h"
 #include "device/VirtualClock.h"
 #include "device/emulator/KeyboardEmulator.h"
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 
 namespace tarnholt {
 namespace {

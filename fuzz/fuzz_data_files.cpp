@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 #include "settings/MacroLibraryFile.h"
 #include "settings/Settings.h"
 #include "settings/StateFile.h"

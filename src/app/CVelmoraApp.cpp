@@ -11,8 +11,8 @@
 
 #include "app/CSplashScreen.h"
 #include "app/CVelmoraDlg.h"
-#include "app/QtPrompter.h"
 #include "common/PosixShellLauncher.h"
+#include "controls/QtPrompter.h"
 #include "controls/SkinImages.h"
 #include "device/emulator/KeyboardEmulator.h"
 #ifdef TARNHOLT_HAVE_HIDAPI

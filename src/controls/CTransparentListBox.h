@@ -14,9 +14,9 @@
 #include <QPointer>
 #include <memory>
 
+#include "common/Canvas.h"
 #include "common/TransparentListRules.h"
 #include "controls/CEditHelper.h"
-#include "mainwindow/Canvas.h"
 #include "mainwindow/SkinFolders.h"
 
 namespace tarnholt {

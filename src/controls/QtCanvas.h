@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <memory>
 
+#include "common/Canvas.h"
 #include "controls/SkinImages.h"
-#include "mainwindow/Canvas.h"
 
 namespace tarnholt {
 

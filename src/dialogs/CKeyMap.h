@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/QtPrompter.h"
 #include "controls/QtCanvas.h"
+#include "controls/QtPrompter.h"
 #include "hook/WindowKeyboardHook.h"
 #include "keys/KeyMapLogic.h"
 

@@ -14,10 +14,10 @@
 #include "controls/QtCanvas.h"
 #include "controls/SkinImages.h"
 #include "hook/WindowKeyboardHook.h"
-#include "keys/MacroKeyBindings.h"
 #include "macros/MacroLibrary.h"
 #include "macros/MacroManager.h"
 #include "macros/MacroManagerWindow.h"
+#include "macros/MacroMove.h"
 #include "macros/PerformanceCounter.h"
 #include "mainwindow/SkinFolders.h"
 

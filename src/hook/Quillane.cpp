@@ -6,7 +6,7 @@
 #include <QThread>
 
 #include "controls/UserMessageEvent.h"
-#include "keys/PhysicalKeyCodes.h"
+#include "keycodes/PhysicalKeyCodes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard hook library. While installed, every key stroke typed into the program reaches the
 // window given to installhook as message 0x6F3 (a UserMessageEvent of that type, posted):
-// wParam = the key's virtual-key code, named by the key's physical position (keys/PhysicalKeyCodes.h);
+// wParam = the key's virtual-key code, named by the key's physical position (keycodes/PhysicalKeyCodes.h);
 // lParam bit 31 = release.
 //
 // - Mode 0 (key assignment): presses only; auto-repeats are dropped, so each key of a combination

@@ -3,8 +3,8 @@
 
 #include <QObject>
 
+#include "common/KeyboardHook.h"
 #include "hook/Quillane.h"
-#include "macros/KeyboardHook.h"
 
 namespace tarnholt {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/Utf16.h"
+#include "keycodes/KeyCodeTable.h"
 #include "keys/FunctionCatalogue.h"
-#include "keys/KeyCodeTable.h"
 #include "keys/KeyFunctionKind.h"
 #include "settings/DefaultKeyTable.h"
 #include "settings/StateFile.h"

@@ -11,8 +11,8 @@
 
 #include "common/BlockFile.h"
 #include "common/Result.h"
+#include "keycodes/KeyLayout.h"
 #include "keys/KeyEntry.h"
-#include "settings/KeyLayout.h"
 #include "settings/Settings.h"
 
 namespace tarnholt {

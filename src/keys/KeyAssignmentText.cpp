@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/PathText.h"
+#include "keycodes/KeyCodeTable.h"
+#include "keycodes/KeyLayout.h"
 #include "keys/FunctionCatalogue.h"
-#include "keys/KeyCodeTable.h"
 #include "keys/KeyFunctionKind.h"
-#include "settings/KeyLayout.h"
 
 namespace tarnholt {
 

@@ -1,12 +1,12 @@
 #include "keys/KeyMapLogic.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <utility>
 
+#include "common/ExecutableFile.h"
+#include "common/PathText.h"
 #include "common/Utf16.h"
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
 #include "keys/KeyFunctionKind.h"
 
 namespace tarnholt {
@@ -29,11 +29,6 @@ namespace {
 constexpr int kBoxMargin = 5;
 constexpr std::size_t kShortPathLimit = 13;
 constexpr std::size_t kShortPathTail = 11;
-
-bool isExecutableFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
-}
 
 std::uint8_t kindOf(KeyFunctionKind kind) {
     return static_cast<std::uint8_t>(kind);
@@ -386,7 +381,7 @@ bool KeyMapLogic::pickActionPath(int row) {
                                      .defaultName = start.string()};
     const auto file = withHookAside([&] { return prompter_.chooseOpenFile(request); });
     if (!file || file->empty()) return false;
-    if (row == 1 && !isExecutableFile(*file)) {
+    if (row == 1 && !isExecutableFile(pathFromUtf8(*file))) {
         showMessage(keymap_texts::kNotExecutable, "");
         return false;
     }

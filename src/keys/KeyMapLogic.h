@@ -26,10 +26,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/KeyboardHook.h"
 #include "common/Prompter.h"
 #include "keys/FunctionCatalogue.h"
 #include "keys/KeyAssignment.h"
-#include "macros/KeyboardHook.h"
 #include "macros/MacroLibrary.h"
 #include "settings/KeyFunctionTable.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
 
 namespace tarnholt {
 

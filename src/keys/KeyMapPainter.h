@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "common/Canvas.h"
 #include "keys/KeyMapLogic.h"
-#include "mainwindow/Canvas.h"
 
 namespace tarnholt {
 

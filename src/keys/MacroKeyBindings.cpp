@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "keycodes/KeyLayout.h"
 #include "keys/KeyAssignment.h"
 #include "keys/KeyEntry.h"
 #include "keys/KeyFunctionKind.h"
-#include "settings/KeyLayout.h"
 
 namespace tarnholt {
 

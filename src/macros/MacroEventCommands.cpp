@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
 #include "macros/MacroManager.h"
 #include "macros/MacroManagerTexts.h"
 

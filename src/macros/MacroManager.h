@@ -24,11 +24,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/KeyboardHook.h"
 #include "common/Prompter.h"
-#include "keys/MacroKeyBindings.h"
-#include "macros/KeyboardHook.h"
 #include "macros/MacroEventMenu.h"
 #include "macros/MacroLibrary.h"
+#include "macros/MacroMove.h"
 #include "macros/MacroStream.h"
 #include "macros/PerformanceCounter.h"
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "common/Canvas.h"
 #include "macros/MacroManagerWindow.h"
-#include "mainwindow/Canvas.h"
 
 namespace tarnholt {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/DebugTrace.h"
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
 #include "macros/MacroManager.h"
 #include "macros/MacroManagerTexts.h"
 

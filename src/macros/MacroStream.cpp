@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
 
 namespace tarnholt {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 #include "settings/StateFile.h"
 
 namespace tarnholt {

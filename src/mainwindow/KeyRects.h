@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 
 namespace tarnholt {
 

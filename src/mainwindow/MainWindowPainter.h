@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "mainwindow/Canvas.h"
+#include "common/Canvas.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SkinFolders.h"
 #include "mainwindow/SkinSlider.h"

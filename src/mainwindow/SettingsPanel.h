@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "mainwindow/Canvas.h"
+#include "common/Canvas.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SkinSlider.h"
 #include "settings/SettingsImage.h"

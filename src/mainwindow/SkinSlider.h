@@ -2,7 +2,7 @@
 // The three value sliders of the panel take input as ordinary sliders but never paint
 // themselves: the main window stores their position and draws their track and thumb.
 
-#include "mainwindow/Canvas.h"
+#include "common/Canvas.h"
 #include "mainwindow/SkinFolders.h"
 #include "settings/SettingsImage.h"
 

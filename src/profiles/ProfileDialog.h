@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "mainwindow/Canvas.h"
+#include "common/Canvas.h"
 #include "profiles/ProfileStore.h"
 
 namespace tarnholt {

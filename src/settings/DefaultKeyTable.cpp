@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "keys/KeyCodeTable.h"
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyCodeTable.h"
+#include "keycodes/KeyLayout.h"
 
 namespace tarnholt {
 

@@ -1,7 +1,7 @@
 #include "settings/KeyFunctionTable.h"
 
 #include "common/Utf16.h"
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 
 namespace tarnholt {
 

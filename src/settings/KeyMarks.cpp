@@ -1,7 +1,7 @@
 #include "settings/KeyMarks.h"
 
+#include "keycodes/KeyLayout.h"
 #include "settings/DefaultKeyTable.h"
-#include "settings/KeyLayout.h"
 
 namespace tarnholt {
 

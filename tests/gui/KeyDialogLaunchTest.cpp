@@ -13,7 +13,7 @@
 #include "GuiTestSupport.h"
 #include "app/CVelmoraDlg.h"
 #include "dialogs/CKeyMap.h"
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 #include "settings/StateFile.h"
 
 namespace tarnholt {

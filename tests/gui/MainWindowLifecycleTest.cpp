@@ -19,8 +19,8 @@
 #include "fakes/FakePrompter.h"
 #include "fakes/FakeShellLauncher.h"
 #include "fakes/VirtualPacer.h"
+#include "keycodes/KeyLayout.h"
 #include "keys/KeyFunctionKind.h"
-#include "settings/KeyLayout.h"
 #include "settings/StateFile.h"
 #include "update/VersionCheck.h"
 

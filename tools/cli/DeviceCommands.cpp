@@ -12,9 +12,9 @@
 
 #include "CliRegistry.h"
 #include "CliSession.h"
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
+#include "keycodes/KeyLayout.h"
 #include "settings/DefaultKeyTable.h"
-#include "settings/KeyLayout.h"
 #include "settings/StateFile.h"
 
 namespace tarnholt::cli {

@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "CliRegistry.h"
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
+#include "keycodes/KeyLayout.h"
 #include "settings/DefaultKeyTable.h"
-#include "settings/KeyLayout.h"
 
 namespace tarnholt::cli {
 namespace {

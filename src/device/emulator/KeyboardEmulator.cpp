@@ -15,7 +15,7 @@
 #include "device/DeviceDiscovery.h"
 #include "device/EventListener.h"
 #include "device/emulator/EmulatorStateFile.h"
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 
 namespace tarnholt {
 

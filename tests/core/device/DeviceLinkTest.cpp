@@ -10,7 +10,7 @@
 #include "device/emulator/KeyboardEmulator.h"
 #include "fakes/RecordingSink.h"
 #include "fakes/VirtualPacer.h"
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 
 namespace tarnholt {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "macros/KeyboardHook.h"
+#include "common/KeyboardHook.h"
 
 namespace tarnholt::testing {
 

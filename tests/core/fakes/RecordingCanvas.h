@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Canvas.h"
 #include "common/PathText.h"
-#include "mainwindow/Canvas.h"
 
 namespace tarnholt::testing {
 

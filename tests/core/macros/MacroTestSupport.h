@@ -10,7 +10,7 @@
 #include "fakes/FakeKeyboardHook.h"
 #include "fakes/FakePerformanceCounter.h"
 #include "fakes/FakePrompter.h"
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
 #include "macros/MacroLibrary.h"
 #include "macros/MacroManager.h"
 #include "macros/MacroStream.h"

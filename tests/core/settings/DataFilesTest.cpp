@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "keycodes/KeyLayout.h"
 #include "settings/ConfigurationFile.h"
-#include "settings/KeyLayout.h"
 #include "settings/MacroLibraryFile.h"
 #include "settings/Settings.h"
 #include "settings/StateFile.h"

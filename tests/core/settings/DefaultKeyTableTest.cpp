@@ -5,8 +5,8 @@
 #include <array>
 #include <set>
 
+#include "keycodes/KeyLayout.h"
 #include "settings/KeyFunctionTable.h"
-#include "settings/KeyLayout.h"
 
 namespace tarnholt {
 namespace {

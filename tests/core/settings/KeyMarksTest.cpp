@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "keycodes/KeyLayout.h"
 #include "settings/DefaultKeyTable.h"
-#include "settings/KeyLayout.h"
 #include "settings/Settings.h"
 
 namespace tarnholt {

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "EmulatorFixture.h"
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 
 namespace tarnholt::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "keys/PhysicalKeyCodes.h"
+#include "keycodes/PhysicalKeyCodes.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
 
 namespace tarnholt {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/KeyLayout.h"
+#include "keycodes/KeyLayout.h"
 
 namespace tarnholt {
 

@@ -1,4 +1,4 @@
-#include "keys/KeyCodeTable.h"
+#include "keycodes/KeyCodeTable.h"
 
 namespace tarnholt {
 

@@ -1,4 +1,4 @@
-#include "app/QtPrompter.h"
+#include "controls/QtPrompter.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

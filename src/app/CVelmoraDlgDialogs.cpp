@@ -1,0 +1,58 @@
+// The three dialogs the main window opens: key assignment, macro manager, profiles.
+#include "app/CVelmoraDlg.h"
+
+#include <QDebug>
+
+#include "common/UserMessages.h"
+#include "controls/UserMessageEvent.h"
+#include "dialogs/CConfigureDlg.h"
+#include "dialogs/CKeyMap.h"
+#include "dialogs/CMacroRecordDlg.h"
+#include "keycodes/KeyLayout.h"
+#include "mainwindow/MacroManagerLaunch.h"
+
+namespace tarnholt {
+
+void CVelmoraDlg::openKeyDialog(std::uint8_t key) {
+    if (key >= kKeyCount) return;
+    keyResult_.currentKey = key;
+    keyResult_.currentKeyCode = recordKeyCodes[key];
+    // The key functions as last saved: whatever a cancelled dialog left in memory goes.
+    if (const auto loaded = prepareKeyDialog(services_.folders.data, *settings_); !loaded)
+        qWarning("Tarnholt: %s", loaded.error().c_str());
+    if (!keyDialog_)
+        keyDialog_ = std::make_unique<CKeyMap>(keyResult_, services_.images, services_.folders.program, this);
+    const bool enabled = settings_->image.keyEnabled(keySlot(key));
+    if (keyDialog_->run(settings_->keyFunctionTable[key], enabled, *macroLibrary_) != QDialog::Accepted)
+        return;
+    const Status finished =
+        finishKeyAssignment(keyResult_, *settings_, services_.folders.data,
+                            [this](SettingsImage& image) { buildMacroSlots(*macroLibrary_, image); });
+    if (!finished)
+        services_.prompter.showMessage(finished.error(), "Tarnholt", PromptButtons::Ok, PromptIcon::Warning);
+    update();
+}
+
+void CVelmoraDlg::openMacroManager() {
+    CMacroRecordDlg dialog(folders_, services_.images, services_.prompter, this);
+    if (dialog.run(*macroLibrary_) != QDialog::Accepted) return;
+    // A file that was not saved has been named to the user; memory keeps every change.
+    if (const Status done = finishMacroManager(*macroLibrary_, dialog.macroMoves(), *settings_,
+                                               services_.folders.data, services_.prompter);
+        !done) {
+        qWarning("Tarnholt: %s", done.error().c_str());
+    }
+}
+
+void CVelmoraDlg::openProfiles() {
+    {
+        CConfigureDlg dialog(services_.folders, *settings_, services_.prompter, services_.images,
+                             geometry().topLeft(), this);
+        dialog.exec();
+    }
+    // However the dialog closed, the window shows the configuration as it now is.
+    services_.pacer.sleep(std::chrono::milliseconds(50));
+    sendUserMessage(this, WM_SETTINGS_LOADED, 0, 1);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,98 @@
+// The start-up order of the main window: skin, notifications, sliders, splash, macro library,
+// key codes, both channels with their threads, tray, state file.
+#include "app/CVelmoraDlg.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "common/Canvas.h"
+#include "keycodes/KeyCodeTable.h"
+#include "settings/MacroLibraryFile.h"
+#include "settings/StateFile.h"
+#include "settings/VersionFile.h"
+
+namespace tarnholt {
+
+namespace {
+
+QString pathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+}  // namespace
+
+void CVelmoraDlg::initialise() {
+    setWindowIcon(QIcon(pathText(folders_.resources / "icon128.png")));
+    brightness_.setGeometry(28, 230, 30, 10);
+    speed_.setGeometry(28, 278, 30, 10);
+    reportRate_.setGeometry(28, 530, 30, 10);
+
+    if (auto version = loadVersionFile(services_.folders.program)) fileVersion_ = *version;
+    // The window takes the size of its background picture (nothing visible without one).
+    const Size size = canvas_.imageSize(folders_.image("main.png"));
+    setFixedSize(size.width, size.height);
+    settings_->keyMarks.fill(0);
+
+    state_.currentKey = kNoKey;
+    if (!udev_.start()) {
+        services_.prompter.showMessage(kNotificationFailed, "Tarnholt", PromptButtons::Ok,
+                                       PromptIcon::Warning);
+    }
+    state_.lightingCollapsed = state_.gameCollapsed = state_.responseCollapsed = state_.reportCollapsed =
+        true;
+
+    speed_.loadSkin(folders_);
+    speed_.setRange(0, 9);
+    brightness_.loadSkin(folders_);
+    brightness_.setRange(0, 50);
+    brightness_.setValue(1);
+    if (services_.runSplash) services_.runSplash();
+    reportRate_.loadSkin(folders_);
+    reportRate_.setRange(0, 3);
+    reportRate_.setValue(1);
+
+    if (!loadMacroLibraryFile(services_.folders.data, macroLibrary_->bytes())) {
+        qWarning("Tarnholt: cannot read or create %s", kMacroLibraryFileName);
+    }
+    (void)keyCodeTable();
+
+    shouldShow_ = true;
+    if (!link_->openCommandChannel()) {
+        shouldShow_ = false;
+    } else {
+        link_->startReadAllThread();
+    }
+    if (!link_->openEventChannel()) {
+        shouldShow_ = false;
+    } else if (!link_->eventListenerRunning()) {
+        link_->startEventListener();
+    }
+    addTrayIcon();
+
+    state_.effectListOpen = state_.responseListOpen = state_.helpShown = false;
+    {
+        // The keyboard's values win over the file's, whichever lands first.
+        if (!loadStateFile(services_.folders.data, *settings_, false)) {
+            qWarning("Tarnholt: cannot read or create %s", kStateFileName);
+        }
+        auto writers = settings_->lockWriters();
+        settings_->commit();
+    }
+    // The sliders carry the loaded values, so a paint before the keyboard answered writes them
+    // back unchanged.
+    setSlidersFromImage(settings_->image, *this);
+    cachedPositions_ = {speed_.value(), brightness_.value(), reportRate_.value()};
+
+    if (!shouldShow_ && !services_.trayAvailable) {
+        // Nothing could bring a hidden window back: stay visible and say why nothing works.
+        shouldShow_ = true;
+        notice_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"), keyboardMissingText(),
+                                  QMessageBox::Ok, this);
+        notice_->setAttribute(Qt::WA_DeleteOnClose);
+        notice_->setModal(false);
+        QTimer::singleShot(0, notice_, &QWidget::show);
+    }
+}
+
+}  // namespace tarnholt
