@@ -52,7 +52,6 @@ Status checkResult(const KeyAssignmentResult& result) {
     return Status::success();
 }
 
-// The in-memory part of the commit.
 void assign(KeyAssignmentResult& result, Settings& settings, const MacroSlotRebuilder& rebuildMacroSlots) {
     const std::size_t key = result.currentKey;
     const std::size_t slot = keySlot(key);
@@ -149,11 +148,17 @@ Result<FileLoad> prepareKeyDialog(const std::filesystem::path& dataFolder, Setti
     return loadStateFile(dataFolder, settings, true);
 }
 
+Status applyKeyAssignment(KeyAssignmentResult& result, Settings& settings,
+                          const MacroSlotRebuilder& rebuildMacroSlots) {
+    if (Status checked = checkResult(result); !checked) return checked;
+    assign(result, settings, rebuildMacroSlots);
+    return Status::success();
+}
+
 Status commitKeyAssignment(KeyAssignmentResult& result, Settings& settings,
                            const std::filesystem::path& dataFolder,
                            const MacroSlotRebuilder& rebuildMacroSlots) {
-    if (Status checked = checkResult(result); !checked) return checked;
-    assign(result, settings, rebuildMacroSlots);
+    if (Status applied = applyKeyAssignment(result, settings, rebuildMacroSlots); !applied) return applied;
     return saveStateFile(dataFolder, settings, StateBlocks::Current);
 }
 

@@ -48,8 +48,13 @@ KeyEntry restoreDefaultEntry(std::size_t key);
 // so a cancelled dialog's changes to the record in memory are dropped.
 Result<FileLoad> prepareKeyDialog(const std::filesystem::path& dataFolder, Settings& settings);
 
-// Writes the result into the key's entry, its record, its change mark and, for a restore or no
-// choice, its enable bit; rebuilds the macro slots after a macro binding; saves the state file.
+// The commit in memory only: writes the result into the key's entry, its record, its change mark
+// and, for a restore or no choice, its enable bit; rebuilds the macro slots after a macro binding.
+// A result without a key, or with a macro index outside 0..31, is refused and changes nothing.
+Status applyKeyAssignment(KeyAssignmentResult& result, Settings& settings,
+                          const MacroSlotRebuilder& rebuildMacroSlots);
+
+// applyKeyAssignment, then saves the state file.
 // A result without a key, or with a macro index outside 0..31, is refused and changes nothing.
 Status commitKeyAssignment(KeyAssignmentResult& result, Settings& settings,
                            const std::filesystem::path& dataFolder,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/PathText.h"
+#include "common/Utf16.h"
 #include "keycodes/KeyCodeTable.h"
 #include "keycodes/KeyLayout.h"
 #include "keys/FunctionCatalogue.h"
@@ -17,8 +18,20 @@ namespace tarnholt {
 namespace {
 
 constexpr const char* kFunctionForms =
-    "key:NAME, combo:NAME+NAME[+NAME], macro:N, function:LABEL, sound:PATH, program:PATH, file:PATH, "
-    "folder:PATH, default, disable, enable";
+    "key:NAME, combo:NAME+NAME[+NAME], macro:N, macro:NAME, function:LABEL, sound:PATH, program:PATH, "
+    "file:PATH, folder:PATH, default, disable, enable";
+
+// The host-action kinds and their words.
+struct HostActionForm {
+    KeyFunctionKind kind;
+    std::string_view word;
+};
+constexpr HostActionForm kHostActionForms[] = {
+    {KeyFunctionKind::PlaySound, "sound"},
+    {KeyFunctionKind::LaunchProgram, "program"},
+    {KeyFunctionKind::OpenFile, "file"},
+    {KeyFunctionKind::OpenFolder, "folder"},
+};
 
 std::string hexCode(std::uint8_t code) {
     char text[8];
@@ -60,8 +73,9 @@ std::string describeCodes(const std::vector<std::uint8_t>& codes) {
     return text;
 }
 
-// One code for a key name, or an error that names the candidates.
-Result<std::uint8_t> singleCode(std::string_view name) {
+}  // namespace
+
+Result<std::uint8_t> codeNamed(std::string_view name) {
     const std::vector<std::uint8_t> codes = codesNamed(name);
     if (codes.empty())
         return Result<std::uint8_t>::failure("no key is named \"" + std::string(name) +
@@ -74,16 +88,36 @@ Result<std::uint8_t> singleCode(std::string_view name) {
     return codes[0];
 }
 
-Status setHostAction(KeyFunctionKind kind, std::string_view pathText, KeyAssignmentResult& result) {
+std::string keyNameText(std::uint8_t code) {
+    const std::string name(trimmed(nameOf(code)));
+    const auto back = codeNamed(name);
+    return back && *back == code ? name : hexCode(code);
+}
+
+namespace {
+
+Status setHostAction(KeyFunctionKind kind, std::string_view pathText, KeyAssignmentResult& result,
+                     bool mustExist) {
     if (pathText.empty()) return Status::failure("a path is missing after the colon");
     std::error_code error;
-    const std::filesystem::path path = std::filesystem::absolute(pathFromUtf8(pathText), error);
-    if (error || !std::filesystem::exists(path, error))
-        return Status::failure(std::string(pathText) + " does not exist");
-    if (kind == KeyFunctionKind::OpenFolder && !std::filesystem::is_directory(path, error))
-        return Status::failure(std::string(pathText) + " is not a folder");
+    std::filesystem::path path = pathFromUtf8(pathText);
+    if (mustExist) {
+        path = std::filesystem::absolute(path, error);
+        if (error || !std::filesystem::exists(path, error))
+            return Status::failure(std::string(pathText) + " does not exist");
+        if (kind == KeyFunctionKind::OpenFolder && !std::filesystem::is_directory(path, error))
+            return Status::failure(std::string(pathText) + " is not a folder");
+        path = path.lexically_normal();
+    } else if (!path.is_absolute()) {
+        return Status::failure("the path " + std::string(pathText) + " is not absolute");
+    }
+    std::string text = pathToUtf8(path);
+    // The key's record holds 255 UTF-16 units; a cut path would start something else.
+    if (utf8ToUtf16(text).size() > record_layout::kMaxPathUnits)
+        return Status::failure("a path can hold at most " + std::to_string(record_layout::kMaxPathUnits) +
+                               " characters");
     result.resultKind = static_cast<std::uint8_t>(kind);
-    result.actionPath = pathToUtf8(path.lexically_normal());
+    result.actionPath = std::move(text);
     return Status::success();
 }
 
@@ -124,12 +158,20 @@ Result<std::uint8_t> parseKeyIndex(std::string_view text) {
                                          "; give the key index instead");
 }
 
-Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result) {
+std::string keyIndexText(std::uint8_t key) {
+    for (std::string text : {std::string(trimmed(nameOf(recordKeyCodes[key]))), hexCode(recordKeyCodes[key])}) {
+        const auto back = parseKeyIndex(text);
+        if (back && *back == key) return text;
+    }
+    return std::to_string(key);
+}
+
+Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result, const KeyFunctionSyntax& syntax) {
     if (text == "default") {
         result.keyCount = kKeyCountRestore;
         return Status::success();
     }
-    if (text == "disable" || text == "enable") {
+    if (syntax.enableWords && (text == "disable" || text == "enable")) {
         result.resultKind = kResultNoChange;
         result.keyEnabled = text == "enable";
         return Status::success();
@@ -146,7 +188,7 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result) {
         std::string_view rest = value;
         while (true) {
             const std::size_t plus = form == "combo" ? rest.find('+') : std::string_view::npos;
-            const Result<std::uint8_t> code = singleCode(rest.substr(0, plus));
+            const Result<std::uint8_t> code = codeNamed(rest.substr(0, plus));
             if (!code) return code.status();
             codes.push_back(*code);
             if (plus == std::string_view::npos) break;
@@ -162,12 +204,21 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result) {
         return Status::success();
     }
     if (form == "macro") {
-        const auto index = parseNumber<int>(value);
-        if (!index || *index < 0 || *index >= static_cast<int>(image_layout::kMacroSlotCount))
+        const auto number = syntax.macroNumbers ? parseNumber<int>(value) : std::nullopt;
+        int index = number.value_or(-1);
+        if (!number) {
+            if (!syntax.macroNamed || value.empty())
+                return Status::failure("a macro number is 0.." +
+                                       std::to_string(image_layout::kMacroSlotCount - 1));
+            const Result<int> named = syntax.macroNamed(value);
+            if (!named) return named.status();
+            index = *named;
+        }
+        if (index < 0 || index >= static_cast<int>(image_layout::kMacroSlotCount))
             return Status::failure("a macro number is 0.." +
                                    std::to_string(image_layout::kMacroSlotCount - 1));
         result.resultKind = static_cast<std::uint8_t>(KeyFunctionKind::MacroKey);
-        result.macroIndex = *index;
+        result.macroIndex = index;
         return Status::success();
     }
     if (form == "function") {
@@ -182,12 +233,45 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result) {
         result.functionName = std::string(value);
         return Status::success();
     }
-    if (form == "sound") return setHostAction(KeyFunctionKind::PlaySound, value, result);
-    if (form == "program") return setHostAction(KeyFunctionKind::LaunchProgram, value, result);
-    if (form == "file") return setHostAction(KeyFunctionKind::OpenFile, value, result);
-    if (form == "folder") return setHostAction(KeyFunctionKind::OpenFolder, value, result);
+    for (const HostActionForm& host : kHostActionForms)
+        if (form == host.word) return setHostAction(host.kind, value, result, syntax.hostPathMustExist);
     return Status::failure("unknown function \"" + std::string(text) + "\"; the functions are " +
                            kFunctionForms);
+}
+
+std::optional<std::string> formatKeyFunction(const KeyAssignmentResult& result, const std::string& macroName) {
+    if (result.keyCount == kKeyCountRestore) return "default";
+    const auto names = [&](std::string_view form) {
+        std::string text(form);
+        for (int i = 0; i < result.keyCount; ++i)
+            text += (i == 0 ? ":" : "+") + keyNameText(result.keyBuffer[static_cast<std::size_t>(i)]);
+        return text;
+    };
+    switch (static_cast<KeyFunctionKind>(result.resultKind)) {
+        case KeyFunctionKind::SingleKey:
+            if (result.keyCount != 1) return std::nullopt;
+            return names("key");
+        case KeyFunctionKind::KeyCombination:
+            if (result.keyCount < 2 || result.keyCount > 3) return std::nullopt;
+            return names("combo");
+        case KeyFunctionKind::MacroKey:
+            if (macroName.empty()) return std::nullopt;
+            return "macro:" + macroName;
+        case KeyFunctionKind::CatalogueFunction:
+            if (!codeOfLabel(result.functionName)) return std::nullopt;
+            return "function:" + result.functionName;
+        case KeyFunctionKind::PlaySound:
+        case KeyFunctionKind::LaunchProgram:
+        case KeyFunctionKind::OpenFile:
+        case KeyFunctionKind::OpenFolder:
+            for (const HostActionForm& host : kHostActionForms)
+                if (static_cast<std::uint8_t>(host.kind) == result.resultKind)
+                    return std::string(host.word) + ":" + result.actionPath;
+            break;
+        case KeyFunctionKind::NoFunction:
+            break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarnholt

@@ -29,6 +29,7 @@ inline constexpr std::size_t kGameMode = 0x1D1F;
 inline constexpr std::size_t kKeyEnableBits = 0x1D20;
 inline constexpr std::size_t kKeyEnableBitsSize = 21;
 inline constexpr std::size_t kWinLock = 0x1D35;
+inline constexpr std::size_t kWinLockEntry = 6;  // Win Lock clears this entry's enable bit (the left Windows key)
 
 static_assert(kKeyTable + kKeyTableSize == kMacroSlots);
 static_assert(kMacroSlots + kMacroSlotSize * kMacroSlotCount == 0x1D18);

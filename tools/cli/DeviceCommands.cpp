@@ -15,6 +15,7 @@
 #include "keycodes/KeyCodeTable.h"
 #include "keycodes/KeyLayout.h"
 #include "settings/DefaultKeyTable.h"
+#include "settings/SettingNames.h"
 #include "settings/StateFile.h"
 
 namespace tarnholt::cli {
@@ -34,24 +35,6 @@ std::string hexBytes(std::span<const std::uint8_t> bytes, const char* separator 
 std::string firmwareText(const DeviceVersion& version) {
     return std::to_string(version[0]) + "." + std::to_string(version[1]);
 }
-
-// The settings `set` changes, with their ranges and where they live in the image.
-struct Setting {
-    const char* name;
-    int min;
-    int max;
-    std::uint8_t& (SettingsImage::*field)();
-};
-const Setting kSettings[] = {
-    {"effect", 1, 6, &SettingsImage::lightEffect},
-    {"speed", 0, 9, &SettingsImage::lightSpeed},
-    {"brightness", 0, 50, &SettingsImage::lightBrightness},
-    {"direction", 1, 4, &SettingsImage::lightDirection},
-    {"game-mode", 0, 1, &SettingsImage::gameMode},
-    {"win-lock", 0, 1, &SettingsImage::winLock},
-    {"key-response", 1, 10, &SettingsImage::keyResponse},
-    {"report-rate", 0, 3, &SettingsImage::reportRate},
-};
 
 const char* effectName(std::uint8_t effect) {
     static const char* const names[] = {"all on", "breathing", "wave", "fade on press", "marquee", "ripple"};
@@ -158,28 +141,24 @@ int show(CliContext& context) {
 
 int set(CliContext& context) {
     // Every assignment is checked before anything is opened or sent.
-    std::vector<std::pair<const Setting*, std::uint8_t>> changes;
+    std::vector<std::pair<const NamedSetting*, std::uint8_t>> changes;
     for (const auto& arg : context.args) {
         const auto equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const auto setting =
-            std::ranges::find_if(kSettings, [&](const Setting& s) { return name == s.name; });
-        if (equals == std::string::npos || setting == std::end(kSettings)) {
-            context.err << "tarnholt-cli: not a setting: " << arg << " (names: ";
-            for (const auto& s : kSettings)
-                context.err << s.name << (&s == std::end(kSettings) - 1 ? ")\n" : ", ");
+        const NamedSetting* setting = findNamedSetting(name);
+        if (equals == std::string::npos || setting == nullptr) {
+            context.err << "tarnholt-cli: not a setting: " << arg << " (names: " << namedSettingList() << ")\n";
             return kExitUsage;
         }
         const std::string text = arg.substr(equals + 1);
         int value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-            value < setting->min || value > setting->max) {
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() || !setting->inRange(value)) {
             context.err << "tarnholt-cli: " << name << " must be a whole number from " << setting->min
                         << " to " << setting->max << ", not \"" << text << "\"\n";
             return kExitUsage;
         }
-        changes.emplace_back(&*setting, static_cast<std::uint8_t>(value));
+        changes.emplace_back(setting, static_cast<std::uint8_t>(value));
     }
     if (changes.empty()) {
         context.err << "tarnholt-cli: set needs at least one NAME=VALUE\n";
@@ -192,7 +171,7 @@ int set(CliContext& context) {
         context.err << "tarnholt-cli: warning: " << loaded.error() << "\n";
     auto& image = session->settings().image;
     for (const auto& [setting, value] : changes)
-        (image.*(setting->field))() = value;
+        setting->set(image, value);
     return session->sync(context);
 }
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "CliFiles.h"
 #include "CliRegistry.h"
 #include "CliSession.h"
 #include "common/PathText.h"
@@ -48,7 +49,18 @@ int runAssign(CliContext& context) {
     result.currentKey = *key;
     result.currentKeyCode = recordKeyCodes[*key];
     const std::string& function = context.args[1];
-    if (Status parsed = parseKeyFunction(function, result); !parsed)
+    // macro:NAME: the first of the library's macros on the keyboard with that name.
+    KeyFunctionSyntax syntax;
+    syntax.macroNamed = [&context](std::string_view name) -> Result<int> {
+        const auto library = readMacroLibrary(context, false);
+        if (!library) return Result<int>::failure("the macro library cannot be read");
+        const std::size_t sent = std::min(namedMacroCount(*library), image_layout::kMacroSlotCount);
+        for (std::size_t i = 0; i < sent; ++i)
+            if ((*library)[i].name() == name) return static_cast<int>(i);
+        return Result<int>::failure("no macro on the keyboard is named \"" + std::string(name) +
+                                    "\" (tarnholt-cli macro list shows them)");
+    };
+    if (Status parsed = parseKeyFunction(function, result, syntax); !parsed)
         return usageError(context, parsed.error());
 
     auto session = CliSession::open(context);
@@ -114,7 +126,7 @@ int runVersion(CliContext& context) {
 const CliRegistration assign{
     {"assign", "assign KEY FUNCTION",
      "give a key a function, write the changed regions to the keyboard, save the state file "
-     "(KEY: index 0..107, key name or code 0xNN; FUNCTION: key:NAME, combo:NAME+NAME[+NAME], macro:N, "
+     "(KEY: index 0..107, key name or code 0xNN; FUNCTION: key:NAME, combo:NAME+NAME[+NAME], macro:N|NAME, "
      "function:LABEL, sound:PATH, program:PATH, file:PATH, folder:PATH, default, disable, enable)",
      runAssign}};
 const CliRegistration version{{"version", "version",

@@ -7,10 +7,14 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
+#include <algorithm>
 
+#include "CliFiles.h"
 #include "CliRegistry.h"
 #include "common/BlockFile.h"
 #include "common/PathText.h"
+#include "exchange/MacroFile.h"
 #include "macros/MacroLibrary.h"
 #include "macros/MacroStream.h"
 #include "settings/MacroLibraryFile.h"
@@ -18,27 +22,6 @@
 
 namespace tarnholt::cli {
 namespace {
-
-// Reads the library without creating the file: looking must not write.
-std::unique_ptr<MacroLibrary> readLibrary(CliContext& context) {
-    const auto folders = resolveFolders(context);
-    if (!folders) return nullptr;
-    auto library = std::make_unique<MacroLibrary>();
-    const std::filesystem::path path = macroLibraryFilePath(folders->data);
-    const auto read = readFileBlocks(path, {library->bytes()});
-    if (!read) {
-        context.err << "tarnholt-cli: " << read.error() << "\n";
-        return nullptr;
-    }
-    if (!read->found) {
-        context.err << "tarnholt-cli: no macro library " << pathToUtf8(path) << "\n";
-        return nullptr;
-    }
-    if (read->bytesRead < kMacroLibraryFileSize)
-        context.err << "tarnholt-cli: " << pathToUtf8(path) << " holds only " << read->bytesRead << " of "
-                    << kMacroLibraryFileSize << " bytes; the rest reads as free records\n";
-    return library;
-}
 
 std::string padded(std::size_t value, int width) {
     char buffer[32];
@@ -78,22 +61,74 @@ int showMacro(CliContext& context, const MacroLibrary& library, const std::strin
     return kExitOk;
 }
 
+constexpr const char* kMacroUsage = "macro list | macro show N | macro export NAME... FILE | macro import FILE";
+
+// The named macros into a file (or standard output for "-").
+int exportMacros(CliContext& context, const std::vector<std::string>& names, const std::string& file) {
+    const auto library = readMacroLibrary(context, false);
+    if (!library) return kExitUsage;
+    std::vector<std::size_t> indexes;
+    for (const std::string& name : names) {
+        std::size_t i = 0;
+        while (i < macro_layout::kRecordCount && ((*library)[i].isFree() || (*library)[i].name() != name))
+            ++i;
+        if (i == macro_layout::kRecordCount) {
+            context.err << "tarnholt-cli: macro export: no macro is named \"" << name
+                        << "\" (tarnholt-cli macro list shows the names)\n";
+            return kExitUsage;
+        }
+        if (std::ranges::find(indexes, i) == indexes.end()) indexes.push_back(i);
+    }
+    return writeExchangeOutput(context, file, exchange::writeMacroFile(*library, indexes)) ? kExitOk : kExitUsage;
+}
+
+// A macro file's macros into the library: checked whole first, then "MacroDefine.bin" is saved.
+int importMacros(CliContext& context, const std::string& file) {
+    const auto text = readExchangeInput(context, file);
+    if (!text) return kExitUsage;
+    const auto library = readMacroLibrary(context, true);
+    if (!library) return kExitUsage;
+    const exchange::MacroFileRead read = exchange::readMacroFile(*text, *library);
+    if (!read.import) {
+        context.err << "tarnholt-cli: " << (file == "-" ? "standard input" : file)
+                    << " is refused; nothing was changed:\n";
+        for (const auto& problem : read.problems)
+            context.err << "  " << problem.text() << "\n";
+        return kExitUsage;
+    }
+    exchange::addImportedMacros(*read.import, *library);
+    const auto folders = resolveFolders(context);
+    if (!folders) return kExitUsage;
+    if (const Status saved = saveMacroLibraryFile(folders->data, library->bytes()); !saved) {
+        context.err << "tarnholt-cli: " << kMacroLibraryFileName << " was not saved: " << saved.error() << "\n";
+        return kExitUsage;
+    }
+    for (const auto& placed : read.import->placements)
+        context.out << (placed.reused ? "already there: " : "added: ") << placed.index << " " << placed.name << "\n";
+    return kExitOk;
+}
+
 int runMacro(CliContext& context) {
     const auto& args = context.args;
     const bool list = args.size() == 1 && args[0] == "list";
     const bool show = args.size() == 2 && args[0] == "show";
+    if (args.size() >= 3 && args[0] == "export")
+        return exportMacros(context, {args.begin() + 1, args.end() - 1}, args.back());
+    if (args.size() == 2 && args[0] == "import") return importMacros(context, args[1]);
     if (!list && !show) {
-        context.err << "usage: tarnholt-cli [--folder=DIR] macro list | macro show N\n";
+        context.err << "usage: tarnholt-cli [--folder=DIR] " << kMacroUsage << "\n";
         return kExitUsage;
     }
-    const auto library = readLibrary(context);
+    const auto library = readMacroLibrary(context, false);
     if (!library) return kExitUsage;
     return list ? listMacros(context, *library) : showMacro(context, *library, args[1]);
 }
 
 const CliRegistration macroCommands{
-    {"macro", "macro list | macro show N",
-     "list the macros of MacroDefine.bin (index, loops, events, name), or one macro's event list", runMacro}};
+    {"macro", kMacroUsage,
+     "list the macros of MacroDefine.bin (index, loops, events, name), show one macro's event list, write "
+     "macros to a readable file or add a file's macros to the library (FILE - : standard output/input)",
+     runMacro}};
 
 }  // namespace
 }  // namespace tarnholt::cli

@@ -28,6 +28,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"dialogs", "hook"},
     {"controls", "hidapi"},
     {"mainwindow"},
+    {"exchange"},
     {"keys"},
     {"macros", "profiles", "update"},
     {"device"},
