@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "exchange/ConfigFile.h"
@@ -32,8 +33,20 @@ std::unique_ptr<MacroLibrary> smallLibrary() {
 }
 }  // namespace
 
+void readAndRoundTrip(std::string_view text);
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    readAndRoundTrip(text);
+    // The same bytes as the members of a file with a good header reach the checks below it sooner.
+    readAndRoundTrip(R"({"format": "tarnholt-config", "version": 1, )" + std::string(text) + "}");
+    readAndRoundTrip(R"({"format": "tarnholt-macros", "version": 1, "macros": [)" + std::string(text) + "]}");
+    return 0;
+}
+
+namespace {
+void readAndRoundTrip(std::string_view text) {
     static const auto base = smallLibrary();
 
     const MacroFileRead macros = readMacroFile(text, *base);
@@ -46,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ConfigFileRead read = readConfigFile(text, *base);
     check(read.import.has_value() == read.problems.empty());
-    if (!read.import) return 0;
+    if (!read.import) return;
 
     auto library = std::make_unique<MacroLibrary>(*base);
     auto settings = std::make_unique<Settings>();
@@ -62,5 +75,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     applyConfigImport(*again.import, *second, *secondLibrary);
     check(second->image == settings->image);
     check(*secondLibrary == *library);
-    return 0;
 }
+}  // namespace

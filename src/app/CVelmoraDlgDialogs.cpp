@@ -8,6 +8,7 @@
 #include "dialogs/CConfigureDlg.h"
 #include "dialogs/CKeyMap.h"
 #include "dialogs/CMacroRecordDlg.h"
+#include "exchange/WindowTransfer.h"
 #include "keycodes/KeyLayout.h"
 #include "mainwindow/MacroManagerLaunch.h"
 
@@ -48,6 +49,9 @@ void CVelmoraDlg::openProfiles() {
     {
         CConfigureDlg dialog(services_.folders, *settings_, services_.prompter, services_.images,
                              geometry().topLeft(), this);
+        exchange::WindowConfigurationTransfer transfer(*settings_, *macroLibrary_, services_.folders.data,
+                                                       services_.prompter);
+        dialog.setTransfer(&transfer);
         dialog.exec();
     }
     // However the dialog closed, the window shows the configuration as it now is.

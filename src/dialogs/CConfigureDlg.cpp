@@ -64,7 +64,7 @@ void CConfigureDlg::runCommand(ProfileCommand command) {
     // A name still being typed is committed first, as clicking elsewhere would.
     list_->endEdit(true);
     takeSelection();
-    (void)runProfileCommand(store_, command);
+    (void)runProfileCommand(store_, command, transfer_);
     showList();
 }
 

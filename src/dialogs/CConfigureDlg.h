@@ -31,6 +31,8 @@ class CConfigureDlg : public QDialog {
 
     ProfileStore& store() { return store_; }
     CTransparentListBox& list() { return *list_; }
+    // Where the menu's Export and Import go (the window's configuration); without one they are refused.
+    void setTransfer(ConfigurationTransfer* transfer) { transfer_ = transfer; }
     // Runs a command of the menu (or of the New and Delete areas) on the list's selection.
     void runCommand(ProfileCommand command);
     // The menu the next right press over the list shows (for tests); null while none is open.
@@ -55,6 +57,7 @@ class CConfigureDlg : public QDialog {
     QtCanvas canvas_;
     CTransparentListBox* list_;
     QMenu* menu_ = nullptr;
+    ConfigurationTransfer* transfer_ = nullptr;
 };
 
 }  // namespace tarnholt

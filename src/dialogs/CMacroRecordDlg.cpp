@@ -11,6 +11,8 @@
 
 #include "controls/CTransparentListBox.h"
 #include "controls/UserMessageEvent.h"
+#include "exchange/ExchangeTexts.h"
+#include "exchange/WindowTransfer.h"
 #include "macros/MacroEventMenu.h"
 #include "macros/MacroManagerPainter.h"
 #include "macros/MacroManagerTexts.h"
@@ -68,6 +70,7 @@ CMacroRecordDlg::CMacroRecordDlg(const SkinFolders& folders, SkinImages& images,
                                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       folders_(folders),
+      prompter_(prompter),
       canvas_(images),
       manager_(hook_, counter_, prompter) {
     setWindowTitle(text(macro_texts::kTitle));
@@ -83,6 +86,7 @@ CMacroRecordDlg::CMacroRecordDlg(const SkinFolders& folders, SkinImages& images,
     }
     eventList_->setEditMode(ListEditMode::Delay);
     eventList_->viewport()->installEventFilter(this);
+    macroList_->viewport()->installEventFilter(this);
 
     loopBox_ = new QLineEdit(this);
     loopBox_->setGeometry(296, 331, 84, 18);
@@ -186,7 +190,29 @@ bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // A right press over the macro list opens its menu: export the selected macro, import.
+    if (watched == macroList_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            showMacroListMenu(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void CMacroRecordDlg::showMacroListMenu(const QPoint& globalPosition) {
+    QMenu menu(this);
+    QAction* exportAction = menu.addAction(QString::fromUtf8(exchange_texts::kMacroExportMenu.data(),
+                                                             exchange_texts::kMacroExportMenu.size()));
+    QAction* importAction = menu.addAction(QString::fromUtf8(exchange_texts::kMacroImportMenu.data(),
+                                                             exchange_texts::kMacroImportMenu.size()));
+    menu_ = &menu;
+    QAction* chosen = menu.exec(globalPosition);
+    menu_ = nullptr;
+    if (chosen == exportAction) exchange::exportSelectedMacro(manager_, prompter_);
+    if (chosen == importAction) exchange::importMacros(manager_, prompter_);
+    refresh();
 }
 
 void CMacroRecordDlg::showEventMenu(const QPoint& globalPosition) {

@@ -46,7 +46,7 @@ class CMacroRecordDlg : public QDialog {
     CTransparentListBox& macroList() { return *macroList_; }
     CTransparentListBox& eventList() { return *eventList_; }
     QLineEdit& loopCountBox() { return *loopBox_; }
-    // The event list's context menu while it is open, else null.
+    // The event list's or the macro list's context menu while it is open, else null.
     QMenu* eventMenu() const { return menu_; }
     // The window's surface as the next paint shows it (lists and box not included).
     QImage render();
@@ -65,10 +65,12 @@ class CMacroRecordDlg : public QDialog {
   private:
     void refresh();
     void showEventMenu(const QPoint& globalPosition);
+    void showMacroListMenu(const QPoint& globalPosition);
     void onMacroSelected(int row);
     void onMacroRenamed(int newIndex);
 
     SkinFolders folders_;
+    Prompter& prompter_;
     QtCanvas canvas_;
     SteadyPerformanceCounter counter_;
     WindowKeyboardHook hook_{this};

@@ -77,7 +77,7 @@ std::optional<Json> openDocument(std::string_view text, std::string_view format,
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // a syntax error, or a number too large for any type
         // "[json.exception.parse_error.101] parse error at line 1, column 2: …": the part after the id.
         std::string what = error.what();
         if (const auto close = what.find("] "); what.starts_with("[") && close != std::string::npos)

@@ -177,6 +177,23 @@ void MacroManager::newMacro() {
     loopEnabled_ = false;
 }
 
+bool MacroManager::addMacro(const MacroRecord& record) {
+    if (macroNames_.size() >= macro_layout::kMaxMacros || record.isFree()) return false;
+    saveCurrentMacro();
+    recording_ = false;
+    const std::string text = record.name();
+    const std::size_t i = sortedPosition(text);
+    macroNames_.insert(macroNames_.begin() + static_cast<std::ptrdiff_t>(i), text);
+    auto& records = working_->records;
+    std::move_backward(records.begin() + static_cast<std::ptrdiff_t>(i), records.end() - 1, records.end());
+    records[i] = record;
+    std::move_backward(origin_.begin() + static_cast<std::ptrdiff_t>(i), origin_.end() - 1, origin_.end());
+    origin_[i] = kFree;
+    selectedMacro_.reset();
+    selectMacro(i);
+    return true;
+}
+
 void MacroManager::deleteMacro() {
     if (prompter_.showMessage(macro_texts::kConfirmDelete, macro_texts::kCaption, PromptButtons::OkCancel) !=
         PromptAnswer::Ok)

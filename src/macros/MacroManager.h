@@ -47,6 +47,9 @@ class MacroManager {
     void close();
 
     const MacroLibrary& workingLibrary() const { return *working_; }
+    // The selected macro's events, loop count and options into its working record, so the working
+    // library shows what the window shows (it is stored when another macro is chosen, or on OK).
+    void storeSelectedMacro() { saveCurrentMacro(); }
     // The macros of the library given to `open` whose index is not the same in the working
     // library, in the order of their old index; a deleted macro has no new index.
     std::vector<MacroMove> macroMoves() const;
@@ -59,6 +62,9 @@ class MacroManager {
     // name is refused (a record without a name would be free); names are cut to 254 units.
     std::size_t renameMacro(std::size_t index, std::string_view name);
     void newMacro();     // "新建"
+    // A macro from elsewhere (a file) joins the list in its sorted place and is selected; recording
+    // stops. Refused (false) when the list holds 32 already or the record has no name.
+    bool addMacro(const MacroRecord& record);
     void deleteMacro();  // "删除", after asking
     void onTimer();      // every 100 ms: the list's names into the records, by position
 

@@ -43,7 +43,7 @@ void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder)
     canvas.drawText("删除", 200, 578, kCaptionColour, kCaptionHeight, kCaptionFace);
 }
 
-ProfileResult runProfileCommand(ProfileStore& store, ProfileCommand command) {
+ProfileResult runProfileCommand(ProfileStore& store, ProfileCommand command, ConfigurationTransfer* transfer) {
     switch (command) {
         case ProfileCommand::New:
             return store.newProfile();
@@ -55,6 +55,12 @@ ProfileResult runProfileCommand(ProfileStore& store, ProfileCommand command) {
             return store.loadProfile();
         case ProfileCommand::Delete:
             return store.deleteProfile();
+        case ProfileCommand::Export:
+            if (transfer) return transfer->exportConfiguration();
+            break;
+        case ProfileCommand::Import:
+            if (transfer) return transfer->importConfiguration();
+            break;
     }
     return {ProfileOutcome::Refused, {}, {}};
 }

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "common/Canvas.h"
+#include "profiles/ConfigurationTransfer.h"
 #include "profiles/ProfileStore.h"
+#include "profiles/ProfileTexts.h"
 
 namespace tarnholt {
 
@@ -37,17 +39,21 @@ enum class ProfileCommand : int {
     Save = 32786,
     Load = 32787,
     Delete = 32788,
+    Export = 32820,  // the current configuration to a readable file
+    Import = 32821,  // a readable file into the current configuration
 };
 struct ProfileMenuItem {
     ProfileCommand command;
     std::string_view text;
 };
-inline constexpr std::array<ProfileMenuItem, 5> kProfileMenu{{
+inline constexpr std::array<ProfileMenuItem, 7> kProfileMenu{{
     {ProfileCommand::New, "新建"},
     {ProfileCommand::Copy, "复制"},
     {ProfileCommand::Save, "保存"},
     {ProfileCommand::Load, "加载"},
     {ProfileCommand::Delete, "删除"},
+    {ProfileCommand::Export, profile_texts::kExportMenu},
+    {ProfileCommand::Import, profile_texts::kImportMenu},
 }};
 
 // The dialog's top left corner: one pixel left of and above the main window's.
@@ -69,7 +75,9 @@ ProfileAreaHit hitTestProfileArea(int x, int y);
 // The dialog's picture: the background, the caption, the close button and the two buttons.
 void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder);
 
-// Runs the command's operation on the store (its messages go through the store's Prompter).
-ProfileResult runProfileCommand(ProfileStore& store, ProfileCommand command);
+// Runs the command's operation on the store (its messages go through the store's Prompter);
+// Export and Import go to `transfer`, and are refused without one.
+ProfileResult runProfileCommand(ProfileStore& store, ProfileCommand command,
+                                ConfigurationTransfer* transfer = nullptr);
 
 }  // namespace tarnholt

@@ -18,6 +18,9 @@ inline constexpr std::string_view kRenameFailed = "Fail";
 inline constexpr std::string_view kRenameFailedCaption = "Tarnholt";  // the application's name
 inline constexpr std::string_view kChooserFilter = "bin Files(*.bin)";
 inline constexpr std::string_view kChooserSuffix = "bin";
+// The list menu's entries for the readable configuration files (Export…, Import…).
+inline constexpr std::string_view kExportMenu = "导出…";
+inline constexpr std::string_view kImportMenu = "导入…";
 
 // Followed by the system's reason on the next line.
 inline constexpr std::string_view kInvalidName = "配置名称无效，不能为空，也不能包含 / 或 \\\n";

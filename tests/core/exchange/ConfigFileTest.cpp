@@ -166,6 +166,7 @@ TEST(ConfigFile, BadFilesAreRefusedWholeWithEveryProblemNamedByItsPath) {
     const std::string longPath = "program:/" + std::string(300, 'x');
     const BadFile cases[] = {
         {"not JSON", "{\"format\": ", "not JSON: "},
+        {"a number beyond any type", config(R"("settings": {"speed": 1e999})"), "not JSON: number overflow"},
         {"not an object", "[1, 2]", "not a tarnholt-config file: the top level is array"},
         {"another format", R"({"format": "tarnholt-macros", "version": 1})", "format: this is not a tarnholt-config file"},
         {"no format", R"({"version": 1})", "format: missing"},

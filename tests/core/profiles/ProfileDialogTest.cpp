@@ -59,13 +59,38 @@ TEST(ProfileDialog, PaintsCaptionButtonsAndTexts) {
     EXPECT_EQ(canvas.faces, (std::vector<std::string>(3, "Arial")));
 }
 
-TEST(ProfileDialog, MenuHasItsFiveCommandsInOrder) {
+TEST(ProfileDialog, MenuHasItsCommandsInOrder) {
     std::vector<std::pair<int, std::string>> menu;
     for (const auto& item : kProfileMenu)
         menu.emplace_back(static_cast<int>(item.command), std::string(item.text));
     EXPECT_EQ(menu,
               (std::vector<std::pair<int, std::string>>{
-                  {32785, "新建"}, {32817, "复制"}, {32786, "保存"}, {32787, "加载"}, {32788, "删除"}}));
+                  {32785, "新建"},
+                  {32817, "复制"},
+                  {32786, "保存"},
+                  {32787, "加载"},
+                  {32788, "删除"},
+                  {32820, "导出…"},
+                  {32821, "导入…"}}));
+}
+
+// Export and Import go to the window's transfer; without one they change nothing.
+TEST_F(ProfileStoreTest, ExportAndImportGoToTheTransfer) {
+    struct Transfer : ConfigurationTransfer {
+        std::vector<std::string> calls;
+        ProfileResult exportConfiguration() override {
+            calls.push_back("export");
+            return {};
+        }
+        ProfileResult importConfiguration() override {
+            calls.push_back("import");
+            return {};
+        }
+    } transfer;
+    EXPECT_TRUE(runProfileCommand(store, ProfileCommand::Export, &transfer).ok());
+    EXPECT_TRUE(runProfileCommand(store, ProfileCommand::Import, &transfer).ok());
+    EXPECT_EQ(transfer.calls, (std::vector<std::string>{"export", "import"}));
+    EXPECT_EQ(runProfileCommand(store, ProfileCommand::Import).outcome, ProfileOutcome::Refused);
 }
 
 // Each command, from the menu or from its area, reaches its store operation. Profile "a" (and

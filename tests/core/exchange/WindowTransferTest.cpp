@@ -1,0 +1,103 @@
+#include "exchange/WindowTransfer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "exchange/ExchangeTexts.h"
+#include "fakes/FakeKeyboardHook.h"
+#include "fakes/FakePerformanceCounter.h"
+#include "fakes/FakePrompter.h"
+#include "keycodes/KeyLayout.h"
+#include "keys/KeyEntry.h"
+#include "settings/DefaultKeyTable.h"
+#include "settings/MacroLibraryFile.h"
+#include "support/TempFolder.h"
+
+namespace tarnholt::exchange {
+namespace {
+
+using tarnholt::testing::FakePrompter;
+using tarnholt::testing::TempFolder;
+
+constexpr const char* kGoodFile = R"({"format": "tarnholt-config", "version": 1,
+  "settings": {"brightness": 7},
+  "keys": [{"key": "F1", "function": "macro:Fire"}],
+  "macros": [{"name": "Fire", "events": [{"key": "Q", "down": true}, {"key": "Q", "down": false}]}]})";
+
+class WindowTransferTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::ranges::copy(defaultKeyTable(), settings->image.keyTable().begin());
+        std::ranges::fill(settings->image.keyEnableBits(), 0xFF);
+        settings->image.lightBrightness() = 50;
+    }
+    std::string write(const char* name, const std::string& text) {
+        folder.write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+        return pathToUtf8(folder.path() / name);
+    }
+    TempFolder folder;
+    FakePrompter prompter;
+    std::unique_ptr<Settings> settings = std::make_unique<Settings>();
+    std::unique_ptr<MacroLibrary> library = std::make_unique<MacroLibrary>();
+    WindowConfigurationTransfer transfer{*settings, *library, folder.path(), prompter};
+};
+
+TEST_F(WindowTransferTest, ImportGoesIntoTheConfigurationAndTheLibraryFile) {
+    prompter.openFiles.push_back(write("good.json", kGoodFile));
+    EXPECT_TRUE(transfer.importConfiguration().ok());
+    EXPECT_EQ(settings->image.lightBrightness(), 7);
+    EXPECT_EQ((*library)[0].name(), "Fire");
+    EXPECT_EQ(settings->image.keyEntry(keySlot(1))[0], key_entry::kMacro);
+    auto saved = std::make_unique<MacroLibrary>();
+    ASSERT_TRUE(loadMacroLibraryFile(folder.path(), saved->bytes()));
+    EXPECT_EQ(*saved, *library) << "the key's macro is on disk before the key reaches the keyboard";
+    EXPECT_EQ(prompter.messages.back().text, exchange_texts::kImported);
+
+    // Exported again it reads the same.
+    prompter.saveFiles.push_back(pathToUtf8(folder.path() / "out.json"));
+    EXPECT_TRUE(transfer.exportConfiguration().ok());
+    const auto out = folder.read("out.json");
+    EXPECT_NE(std::string(out.begin(), out.end()).find(R"({"key": "F1", "function": "macro:Fire"})"),
+              std::string::npos);
+}
+
+TEST_F(WindowTransferTest, ABadFileChangesNothingAndNamesItsProblems) {
+    const SettingsImage before = settings->image;
+    prompter.openFiles.push_back(
+        write("bad.json", R"({"format": "tarnholt-config", "version": 1, "keys": [{"key": "F1", "function": "foo"}]})"));
+    EXPECT_FALSE(transfer.importConfiguration().ok());
+    EXPECT_EQ(settings->image, before);
+    EXPECT_TRUE((*library)[0].isFree());
+    EXPECT_FALSE(std::filesystem::exists(macroLibraryFilePath(folder.path())));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].text.starts_with(exchange_texts::kRefused));
+    EXPECT_NE(prompter.messages[0].text.find("keys[0].function: unknown function \"foo\""), std::string::npos);
+}
+
+TEST_F(WindowTransferTest, TheMacroManagerExportsTheSelectedMacroAndImportsIntoItsWorkingLibrary) {
+    tarnholt::testing::FakeKeyboardHook hook;
+    tarnholt::testing::FakePerformanceCounter counter;
+    MacroManager manager(hook, counter, prompter);
+    manager.open(*library);
+    prompter.openFiles.push_back(write(
+        "m.json", R"({"format": "tarnholt-macros", "version": 1, "macros": [
+          {"name": "b", "loops": 4, "events": [{"key": "B", "down": true}]},
+          {"name": "a", "events": [{"delay_ms": 300}, {"mouse": "right", "down": false}]}]})"));
+    importMacros(manager, prompter);
+    EXPECT_EQ(manager.macroNames(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(prompter.messages.empty());
+
+    manager.selectMacro(1);
+    prompter.saveFiles.push_back(pathToUtf8(folder.path() / "b.json"));
+    exportSelectedMacro(manager, prompter);
+    const auto out = folder.read("b.json");
+    EXPECT_NE(std::string(out.begin(), out.end()).find(R"("loops": 4)"), std::string::npos);
+
+    manager.accept(*library);
+    EXPECT_EQ((*library)[0].name(), "a");
+    EXPECT_EQ((*library)[1].loopCount(), 4);
+}
+
+}  // namespace
+}  // namespace tarnholt::exchange
