@@ -203,6 +203,7 @@ bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CMacroRecordDlg::showMacroListMenu(const QPoint& globalPosition) {
     QMenu menu(this);
+    menu.setWindowTitle(QStringLiteral("MacroList"));  // the pop-up's name
     QAction* exportAction = menu.addAction(QString::fromUtf8(exchange_texts::kMacroExportMenu.data(),
                                                              exchange_texts::kMacroExportMenu.size()));
     QAction* importAction = menu.addAction(QString::fromUtf8(exchange_texts::kMacroImportMenu.data(),
