@@ -17,9 +17,15 @@ namespace tarnholt {
 
 namespace {
 
-constexpr const char* kFunctionForms =
-    "key:NAME, combo:NAME+NAME[+NAME], macro:N, macro:NAME, function:LABEL, sound:PATH, program:PATH, "
-    "file:PATH, folder:PATH, default, disable, enable";
+// The forms the syntax takes, for messages.
+std::string functionForms(const KeyFunctionSyntax& syntax) {
+    std::string forms = "key:NAME, combo:NAME+NAME[+NAME], ";
+    if (syntax.macroNumbers) forms += "macro:N, ";
+    if (syntax.macroNamed) forms += "macro:NAME, ";
+    forms += "function:LABEL, sound:PATH, program:PATH, file:PATH, folder:PATH, default";
+    if (syntax.enableWords) forms += ", disable, enable";
+    return forms;
+}
 
 // The host-action kinds and their words.
 struct HostActionForm {
@@ -179,7 +185,7 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result, cons
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         return Status::failure("unknown function \"" + std::string(text) + "\"; the functions are " +
-                               kFunctionForms);
+                               functionForms(syntax));
     const std::string_view form = text.substr(0, colon);
     const std::string_view value = text.substr(colon + 1);
 
@@ -236,7 +242,7 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result, cons
     for (const HostActionForm& host : kHostActionForms)
         if (form == host.word) return setHostAction(host.kind, value, result, syntax.hostPathMustExist);
     return Status::failure("unknown function \"" + std::string(text) + "\"; the functions are " +
-                           kFunctionForms);
+                           functionForms(syntax));
 }
 
 std::optional<std::string> formatKeyFunction(const KeyAssignmentResult& result, const std::string& macroName) {
