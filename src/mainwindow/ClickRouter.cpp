@@ -13,9 +13,6 @@ namespace tarnholt {
 
 namespace {
 
-constexpr int kEffectLines = 6;
-constexpr int kResponseLines = 10;
-
 bool inEffectLines(int x, int y) {
     return x >= 28 && x <= 248 && y >= kEffectListTop &&
            y <= kEffectListTop + kListLineHeight * kEffectLines - 1;
@@ -74,7 +71,7 @@ void ClickRouter::release(int x, int y) {
         if (inEffectLines(x, y)) {
             const int line = (y - kEffectListTop) / kListLineHeight;
             state_.effectHover = static_cast<std::uint8_t>(line);
-            image_.lightEffect() = effectCodes[static_cast<std::size_t>(line)];
+            kEffectSetting.set(image_, kEffectSetting.choices[static_cast<std::size_t>(line)].value);
         }
         state_.effectListOpen = false;
     } else if (state_.responseListOpen) {
@@ -82,7 +79,7 @@ void ClickRouter::release(int x, int y) {
         if (inResponseLines(x, y, top)) {
             const int line = (y - top) / kListLineHeight;
             state_.responseHover = static_cast<std::uint8_t>(line);
-            image_.keyResponse() = static_cast<std::uint8_t>(line + 1);
+            kKeyResponseSetting.set(image_, static_cast<std::uint8_t>(kKeyResponseSetting.min + line));
         }
         state_.responseListOpen = false;
     } else if (state_.helpShown) {
@@ -110,16 +107,16 @@ void ClickRouter::runZone(int zone) {
             state_.effectListOpen = true;
             break;
         case kZoneDirectionTop:
-            image_.lightDirection() = 3;
+            kDirectionSetting.set(image_, code(WaveDirection::Top));
             break;
         case kZoneDirectionBottom:
-            image_.lightDirection() = 4;
+            kDirectionSetting.set(image_, code(WaveDirection::Bottom));
             break;
         case kZoneDirectionRight:
-            image_.lightDirection() = 2;
+            kDirectionSetting.set(image_, code(WaveDirection::Right));
             break;
         case kZoneDirectionLeft:
-            image_.lightDirection() = 1;
+            kDirectionSetting.set(image_, code(WaveDirection::Left));
             break;
         case kZoneMacroManager:
             host_.openMacroManager();
