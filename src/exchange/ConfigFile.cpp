@@ -233,14 +233,14 @@ ConfigWriting writeConfigFile(const Settings& settings, const MacroLibrary& libr
     Json document = newDocument(kConfigFormat);
 
     Json values = Json::object();
-    for (const NamedSetting& setting : kNamedSettings) {
-        const std::uint8_t value = setting.get(image);
-        if (setting.inRange(value))
-            values[setting.name] = value;
+    for (const SettingDescriptor* setting : kSettingDescriptors) {
+        const std::uint8_t value = setting->get(image);
+        if (setting->inRange(value))
+            values[setting->name] = value;
         else
-            writing.warnings.push_back("settings." + std::string(setting.name) + ": " + std::to_string(value) +
-                                       " is out of range " + std::to_string(setting.min) + ".." +
-                                       std::to_string(setting.max) + "; left out");
+            writing.warnings.push_back("settings." + std::string(setting->name) + ": " + std::to_string(value) +
+                                       " is out of range " + std::to_string(setting->min) + ".." +
+                                       std::to_string(setting->max) + "; left out");
     }
     document["settings"] = std::move(values);
 
@@ -293,14 +293,18 @@ ConfigFileRead readConfigFile(std::string_view text, const MacroLibrary& library
         settings != document->end() && isObject(*settings, "settings", problems)) {
         for (const auto& [name, value] : settings->items()) {
             const std::string path = memberPath("settings", name);
-            const NamedSetting* setting = findNamedSetting(name);
+            const SettingDescriptor* setting = findSetting(name);
             if (setting == nullptr) {
-                problems.push_back({path, "unknown setting (settings: " + namedSettingList() + ")"});
+                std::string names;
+                for (const SettingDescriptor* known : kSettingDescriptors)
+                    names += (names.empty() ? "" : ", ") + std::string(known->name);
+                problems.push_back({path, "unknown setting (settings: " + names + ")"});
                 continue;
             }
-            if (const auto number = wholeNumber(value, path, setting->min, setting->max, problems))
-                import.settings[static_cast<std::size_t>(setting - kNamedSettings.data())] =
-                    static_cast<std::uint8_t>(*number);
+            if (const auto number = wholeNumber(value, path, setting->min, setting->max, problems)) {
+                const auto index = std::ranges::find(kSettingDescriptors, setting) - kSettingDescriptors.begin();
+                import.settings[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(*number);
+            }
         }
     }
 
@@ -395,8 +399,8 @@ ConfigFileRead readConfigFile(std::string_view text, const MacroLibrary& library
 void applyConfigImport(const ConfigImport& import, Settings& settings, MacroLibrary& library) {
     addImportedMacros(import.macros, library);
     SettingsImage& image = settings.image;
-    for (std::size_t i = 0; i < kNamedSettings.size(); ++i)
-        if (import.settings[i]) kNamedSettings[i].set(image, *import.settings[i]);
+    for (std::size_t i = 0; i < kSettingDescriptors.size(); ++i)
+        if (import.settings[i]) kSettingDescriptors[i]->set(image, *import.settings[i]);
 
     // The keys as a factory reset leaves them, then the file's.
     std::ranges::copy(defaultKeyTable(), image.keyTable().begin());

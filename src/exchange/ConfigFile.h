@@ -23,7 +23,7 @@
 #include "exchange/MacroFile.h"
 #include "keys/KeyAssignment.h"
 #include "macros/MacroLibrary.h"
-#include "settings/SettingNames.h"
+#include "settings/SettingDescriptors.h"
 #include "settings/Settings.h"
 
 namespace tarnholt::exchange {
@@ -45,7 +45,7 @@ struct KeyImport {
 };
 
 struct ConfigImport {
-    std::array<std::optional<std::uint8_t>, kNamedSettings.size()> settings;  // by kNamedSettings
+    std::array<std::optional<std::uint8_t>, kSettingDescriptors.size()> settings;  // by kSettingDescriptors
     std::vector<KeyImport> keys;
     MacroImport macros;
     // Not problems: host action paths that name nothing on this machine.

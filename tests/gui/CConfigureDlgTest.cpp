@@ -71,7 +71,7 @@ TEST_F(ProfileDialogTest, MenuOverTheListRunsItsCommands) {
             texts << action->text();
         choose(menu, "新建");
     });
-    EXPECT_EQ(texts, QStringList({"新建", "复制", "保存", "加载", "删除"}));
+    EXPECT_EQ(texts, QStringList({"新建", "复制", "保存", "加载", "删除", "导出…", "导入…"}));
     EXPECT_EQ(dialog->list().texts(), QStringList({"Profile_1"}));
     EXPECT_EQ(fs::file_size(profiles() / "Profile_1.bin"), image_layout::kSize);
 
