@@ -24,6 +24,8 @@ packages=(
   # the Debian package (dpkg-shlibdeps finds its library dependencies) and the checks of the
   # installed desktop entry and AppStream metainfo
   dpkg-dev appstream desktop-file-utils
+  # the check of the manual pages (groff renders them with warnings on)
+  groff-base
 )
 if [ "${1:-}" = windows ]; then
   packages+=(

@@ -57,11 +57,21 @@ bool windowRunning() {
 
 void printUsage(std::ostream& out) {
     out << "usage: tarnholt-cli [--emulate[=STATE_FILE]] [--folder=DIR] [--trace=FILE] COMMAND [ARG...]\n"
-           "testing aid: --emulate-faults=FAULT[,FAULT...] with --emulate switches the emulator's faults\n"
-           "  on for the run (" +
+           "       tarnholt-cli --help | --version\n"
+           "The Tarnholt gaming keyboard's configuration tool without a window.\n"
+           "options:\n"
+           "  --emulate[=STATE_FILE]  the built-in keyboard emulator instead of the keyboard (its memory\n"
+           "                          kept in STATE_FILE)\n"
+           "  --folder=DIR            the data folder (keymap.bin, MacroDefine.bin, Configure/); from the\n"
+           "                          build folder also the skin's and VER.bin's\n"
+           "  --trace=FILE            append every report exchanged with the keyboard to FILE\n"
+           "  --emulate-faults=FAULT[,FAULT...]\n"
+           "                          testing aid, with --emulate: the emulator's faults for the run\n"
+           "                          (" +
                emulatorFaultNames() +
                ")\n"
-               "  --version    print the version and exit\n"
+               "  --help                  print this help and exit\n"
+               "  --version               print the version and exit\n"
                "commands:\n";
     for (const auto& [name, command] : CliRegistry::instance().commands()) {
         std::string usage = command.usage.empty() ? name : command.usage;
