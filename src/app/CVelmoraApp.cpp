@@ -91,7 +91,8 @@ int CVelmoraApp::run() {
                                  CSplashScreen splash(QString::fromStdString(folders->program.string()));
                                  splash.exec();
                              },
-                         .trayAvailable = !screenshot && QSystemTrayIcon::isSystemTrayAvailable()};
+                         .trayAvailable = !screenshot && QSystemTrayIcon::isSystemTrayAvailable(),
+                         .emulated = options_.emulate};
 
     QApplication::setQuitOnLastWindowClosed(false);
     CVelmoraDlg dialog(services);
