@@ -143,6 +143,20 @@ TEST_F(MainWindowTest, TrayDoubleClickRestoresOnlyAWindowWithAKeyboard) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// A later start of the program (SingleInstance) asks the window to come to the front.
+TEST_F(MainWindowTest, ALaterStartBringsTheWindowBackFromTheTrayOrFromBeingMinimised) {
+    for (const bool tray : {true, false}) {
+        services.trayAvailable = tray;
+        start();
+        ASSERT_TRUE(waitForLoad());
+        dialog->router().release(965, 12);  // the hide button
+        EXPECT_TRUE(tray ? !dialog->isVisible() : dialog->isMinimized()) << "tray " << tray;
+        dialog->bringToFront();
+        EXPECT_TRUE(dialog->isVisible() && !dialog->isMinimized()) << "tray " << tray;
+        dialog.reset();
+    }
+}
+
 TEST_F(MainWindowTest, SlidersStoreTheirValueWhenMovedAndOnlyWhenChanged) {
     start();
     ASSERT_TRUE(waitForLoad());
