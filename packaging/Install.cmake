@@ -36,16 +36,26 @@ install(FILES "${tarnholt_linux}/70-tarnholt.rules" DESTINATION "lib/udev/rules.
 install(FILES "${tarnholt_linux}/copyright" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tarnholt")
 
 # The manual pages, compressed as Debian installs them (gzip -n: no name or time inside, so the
-# package builds the same twice).
+# package builds the same twice). tarnholt-cli's command list comes from the built tool's --help.
+set(tarnholt_man "${CMAKE_BINARY_DIR}/man")
+add_custom_command(OUTPUT "${tarnholt_man}/tarnholt.1"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${tarnholt_man}"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${tarnholt_linux}/man/tarnholt.1" "${tarnholt_man}/tarnholt.1"
+  DEPENDS "${tarnholt_linux}/man/tarnholt.1"
+  VERBATIM)
+add_custom_command(OUTPUT "${tarnholt_man}/tarnholt-cli.1"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${tarnholt_man}"
+  COMMAND bash "${tarnholt_linux}/man/command-list.sh" $<TARGET_FILE:tarnholt-cli>
+          "${tarnholt_linux}/man/tarnholt-cli.1.in" "${tarnholt_man}/tarnholt-cli.1"
+  DEPENDS tarnholt-cli "${tarnholt_linux}/man/tarnholt-cli.1.in" "${tarnholt_linux}/man/command-list.sh"
+  VERBATIM)
 set(tarnholt_man_pages)
 foreach(page tarnholt.1 tarnholt-cli.1)
-  set(compressed "${CMAKE_BINARY_DIR}/man/${page}.gz")
-  add_custom_command(OUTPUT "${compressed}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/man"
-    COMMAND gzip -9n -c "${tarnholt_linux}/man/${page}" > "${compressed}"
-    DEPENDS "${tarnholt_linux}/man/${page}"
+  add_custom_command(OUTPUT "${tarnholt_man}/${page}.gz"
+    COMMAND gzip -9n -f -k "${tarnholt_man}/${page}"
+    DEPENDS "${tarnholt_man}/${page}"
     VERBATIM)
-  list(APPEND tarnholt_man_pages "${compressed}")
+  list(APPEND tarnholt_man_pages "${tarnholt_man}/${page}.gz")
 endforeach()
 add_custom_target(tarnholt_man_pages ALL DEPENDS ${tarnholt_man_pages})
 install(FILES ${tarnholt_man_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

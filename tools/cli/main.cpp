@@ -76,7 +76,9 @@ void printUsage(std::ostream& out) {
     for (const auto& [name, command] : CliRegistry::instance().commands()) {
         std::string usage = command.usage.empty() ? name : command.usage;
         out << "  " << usage;
-        if (usage.size() < 30)
+        // At least two spaces between a command and its help: the manual page's command list is
+        // read from this (packaging/linux/man/command-list.sh).
+        if (usage.size() < 29)
             out << std::string(30 - usage.size(), ' ');
         else
             out << "\n  " << std::string(30, ' ');
