@@ -14,6 +14,7 @@ if [[ " $* " != *" --emulate"* ]]; then
   # detect sends the keyboard nothing; a keyboard this user may not open is still the keyboard:
   # the window then says how to get access.
   found="$("$cli" detect 2>/dev/null || true)"
+  [ -n "$found" ] || { echo "launch: $cli detect gave no answer" >&2; exit 1; }
   if [ "$found" = absent ]; then
     echo "No Tarnholt keyboard connected: running against the built-in keyboard emulator ($state)"
     device=("--emulate=$state")
