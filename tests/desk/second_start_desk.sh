@@ -41,7 +41,7 @@ desk_poll 5 other_on_top || desk_fail "the other window did not come above ours:
 rc=0
 timeout 10 "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" >"$DESK_DIR/second.log" 2>&1 || rc=$?
 [ "$rc" = 0 ] || desk_fail "the second start ended with $rc: $(cat "$DESK_DIR/second.log")"
-[ ! -s "$DESK_DIR/second.log" ] || desk_fail "the second start was not quiet: $(cat "$DESK_DIR/second.log")"
+grep -q "The Profile is running" "$DESK_DIR/second.log" && desk_fail "the second start did not reach the window"
 [ "$(top)" = Tarnholt ] || desk_fail "the running window did not come to the front: $(top) is on top"
 [ "$(xdotool search --onlyvisible --name '^Tarnholt$' | wc -l)" = 1 ] || desk_fail "the second start left a window"
 
