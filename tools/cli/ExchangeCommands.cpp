@@ -1,6 +1,7 @@
 // The keyboard's configuration as a readable file: `export` writes it with the macros its keys
 // use, `import` checks a file whole and then puts it on the keyboard like `set` and `assign`.
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "CliSession.h"
 #include "exchange/ConfigFile.h"
 #include "settings/MacroLibraryFile.h"
+#include "settings/StateFile.h"
 
 namespace tarnholt::cli {
 namespace {
@@ -24,10 +26,14 @@ int runExport(CliContext& context) {
     const std::string& file = context.args[0];
     auto session = CliSession::open(context);
     if (!session) return session.exitCode;
-    // The host-side key functions (host action paths) live in the state file.
-    if (const Status loaded = session->loadStateFile(); !loaded) {
-        context.err << "tarnholt-cli: " << loaded.error() << "\n";
-        return kExitUsage;
+    // The host-side key functions (host action paths) live in the state file; looking must not
+    // write, so a missing one is not made.
+    std::error_code error;
+    if (std::filesystem::exists(stateFilePath(session->folders().data), error)) {
+        if (const Status loaded = session->loadStateFile(); !loaded) {
+            context.err << "tarnholt-cli: " << loaded.error() << "\n";
+            return kExitUsage;
+        }
     }
     const auto library = readMacroLibrary(context, true);
     if (!library) return kExitUsage;
@@ -84,7 +90,7 @@ int runImport(CliContext& context) {
 const CliRegistration exportCommand{
     {"export", "export FILE",
      "write the keyboard's configuration with the macros its keys use to a readable JSON file (- : standard output)",
-     runExport}};
+     runExport, readsOnly}};
 const CliRegistration importCommand{
     {"import", "import FILE",
      "check a configuration file whole, then write its settings, keys and macros to the keyboard and the "

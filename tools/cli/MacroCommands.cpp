@@ -108,6 +108,11 @@ int importMacros(CliContext& context, const std::string& file) {
     return kExitOk;
 }
 
+// Only `macro import` writes "MacroDefine.bin".
+bool importsMacros(const std::vector<std::string>& args) {
+    return !args.empty() && args[0] == "import";
+}
+
 int runMacro(CliContext& context) {
     const auto& args = context.args;
     const bool list = args.size() == 1 && args[0] == "list";
@@ -128,7 +133,7 @@ const CliRegistration macroCommands{
     {"macro", kMacroUsage,
      "list the macros of MacroDefine.bin (index, loops, events, name), show one macro's event list, write "
      "macros to a readable file or add a file's macros to the library (FILE - : standard output/input)",
-     runMacro}};
+     runMacro, importsMacros}};
 
 }  // namespace
 }  // namespace tarnholt::cli
