@@ -101,9 +101,14 @@ grep -q '"name": "Fire"' "$DESK_DIR/fire-out.json" && grep -q '{"delay_ms": 40}'
     desk_fail "macro export: $(cat "$DESK_DIR/fire-out.json")"
 sed 's/"Fire"/"Burst"/' "$DESK_DIR/fire.json" > "$DESK_DIR/burst.json"
 macro_menu_file 2 "$DESK_DIR/burst.json" '^导入宏$'
-desk_click "$macros" 300 410          # 确定
-desk_wait_gone '^宏管理器$'
 has_burst() { "$DESK_CLI" "--folder=$DESK_PROGRAM" macro list | grep -q ' Burst$'; }
-desk_poll 10 has_burst || desk_fail "the imported macro is not in the library: $("$DESK_CLI" "--folder=$DESK_PROGRAM" macro list)"
+# A click that reaches the manager while the chooser's modal loop is still ending is dropped, as
+# for a person, who clicks 确定 again when the window stays.
+for attempt in 1 2 3; do
+    desk_click "$macros" 300 410      # 确定
+    desk_poll 5 has_burst && break
+done
+has_burst || desk_fail "the imported macro is not in the library: $("$DESK_CLI" "--folder=$DESK_PROGRAM" macro list)"
+desk_wait_gone '^宏管理器$'
 desk_stop
 echo "exchange desk test passed"
