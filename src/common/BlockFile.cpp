@@ -31,4 +31,11 @@ Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
     return read;
 }
 
+std::optional<std::string> unreadableFileReason(const std::filesystem::path& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, "rb"), &std::fclose);
+    if (file || errno == ENOENT) return std::nullopt;
+    if (errno == EACCES || errno == EPERM) return std::string(kReasonNoPermission);
+    return kReasonCannotOpen + std::string(std::strerror(errno));
+}
+
 }  // namespace tarnholt

@@ -78,11 +78,13 @@ TEST(CMacroRecordDlg, RecordsKeysFromTheHookAndOkHandsBackTheLibrary) {
     ASSERT_TRUE(rig.dialog.manager().hookActive());
     rig.stroke(Qt::Key_A, kScanA);
     rig.stroke(Qt::Key_B, kScanB);
-    rig.key(QEvent::KeyPress, Qt::Key_Escape, 9);  // recorded like any key while the hook holds them
+    // Esc ends recording and is not recorded.
+    rig.key(QEvent::KeyPress, Qt::Key_Escape, 9);
     rig.key(QEvent::KeyRelease, Qt::Key_Escape, 9);
-    rig.releaseAt(300, 110);  // 停止录制
-    const Lines expected = {eventLineText(A, false), eventLineText(A, true),     eventLineText(B, false),
-                            eventLineText(B, true),  eventLineText(0x1B, false), eventLineText(0x1B, true)};
+    EXPECT_FALSE(rig.dialog.manager().recording());
+    EXPECT_FALSE(rig.dialog.manager().hookActive());
+    const Lines expected = {eventLineText(A, false), eventLineText(A, true), eventLineText(B, false),
+                            eventLineText(B, true)};
     EXPECT_EQ(rig.shown(rig.dialog.eventList()), expected);
     EXPECT_EQ(rig.shown(rig.dialog.macroList()), Lines{"宏指令_001"});
 
@@ -98,7 +100,7 @@ TEST(CMacroRecordDlg, RecordsKeysFromTheHookAndOkHandsBackTheLibrary) {
     EXPECT_FALSE(rig.dialog.isVisible());
     EXPECT_EQ((*rig.library)[0].name(), "宏指令_001");
     EXPECT_EQ(MacroStreams::of((*rig.library)[0]),
-              streamsOf({{A, false}, {A, true}, {B, false}, {B, true}, {0x1B, false}, {0x1B, true}}));
+              streamsOf({{A, false}, {A, true}, {B, false}, {B, true}}));
 }
 
 TEST(CMacroRecordDlg, CancelLeavesTheLibraryAndRemovesTheHook) {
