@@ -110,8 +110,8 @@ void MacroManager::insertMouseEvents(std::uint8_t button, bool press, bool relea
     leaveInsertMode();
     saveCurrentMacro();
     syncEventList();
-    // The new event's line is the one selected, so the next insertion follows it.
-    if (firstNewLine < eventLines_.size()) selectedLine_ = line - 1;
+    // In an empty macro the new event's line is selected, so the next insertion follows it.
+    if (!selectedLine_ && firstNewLine < eventLines_.size()) selectedLine_ = line - 1;
 }
 
 void MacroManager::insertDelay() {
@@ -126,7 +126,7 @@ void MacroManager::insertDelay() {
     // The event after the selected line gets a delay, which is then shown before it.
     const auto next = findEventStartingAt(current_, a + 1);
     if (!next) return;
-    if (eventAt(current_, *next)->size == 2 && !eventFits(current_, 2)) {
+    if (eventAt(current_, *next)->size < eventSize(kInsertedDelay) && !eventFits(current_, 2)) {
         stopCapture();
         prompter_.showMessage(macro_texts::kMacroFull, macro_texts::kCaption);
         return;

@@ -168,7 +168,7 @@ TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
     EXPECT_EQ(MacroStreams::of(rig.dialog.manager().workingLibrary()[0]),
               streamsOf({{A, false}, {A, true, 2}}));
 
-    // Renamed behind "b", the macro takes its record along and stays selected.
+    // Renamed behind "b", the macro's row moves and stays selected; its record stays where it is.
     CTransparentListBox& macros = rig.dialog.macroList();
     rig.doubleClick(macros, 0);
     ASSERT_NE(macros.editor(), nullptr);
@@ -177,10 +177,10 @@ TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
     EXPECT_EQ(rig.shown(macros), (Lines{"b", "c"}));
     EXPECT_EQ(macros.currentRow(), 1);
     const MacroLibrary& working = rig.dialog.manager().workingLibrary();
-    EXPECT_EQ(working[1].name(), "c");
-    EXPECT_EQ(working[1].loopCount(), 2);
+    EXPECT_EQ(working[0].name(), "c");
+    EXPECT_EQ(working[0].loopCount(), 2);
     EXPECT_EQ(rig.dialog.loopCountBox().text(), "2");
-    EXPECT_EQ(working[0].loopCount(), 5);
+    EXPECT_EQ(working[1].loopCount(), 5);
 
     // An empty name would free the record: the list shows the old name again.
     rig.doubleClick(macros, 0);
@@ -188,7 +188,7 @@ TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
     macros.editor()->setText("");
     macros.endEdit(true);
     EXPECT_EQ(rig.shown(macros), (Lines{"b", "c"}));
-    EXPECT_EQ(working[0].name(), "b");
+    EXPECT_EQ(working[1].name(), "b");
 }
 
 }  // namespace

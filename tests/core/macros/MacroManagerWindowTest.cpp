@@ -120,7 +120,7 @@ TEST(MacroManagerPaint, DrawsSkinHeadingsZonesAndCaptions) {
         "text 间的延迟 290,184 #ffffff 15",    "text 循环次数 295,300 #ffffff 15",
         "text 新建 40,372 #ffffff 15",         "text 删除 100,372 #ffffff 15",
         "text 确定 300,404 #ffffff 15",        "text 取消 360,404 #ffffff 15",
-        "text 开始录制 315,103 #ffffff 15",
+        "text 已用 4/190 字节 150,360 #ffffff 15", "text 开始录制 315,103 #ffffff 15",
     };
     EXPECT_EQ(canvas.calls, expected);
     for (const auto& face : canvas.faces)

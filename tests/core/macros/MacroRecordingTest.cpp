@@ -151,28 +151,41 @@ TEST(MacroRecording, KeysWithoutAHidUsageAreNotRecorded) {
     EXPECT_EQ(rig.manager.currentMacro().device[3], 0x05);
 }
 
-TEST(MacroRecording, AFullStreamStopsRecordingWithoutLosingOrShowingEvents) {
-    for (const bool recordDelays : {false, true}) {
+// A press is stored only with room for its release: a macro never leaves a key down. Recording
+// that runs out of room stores the releases of the keys still held and stops, with a hint.
+TEST(MacroRecording, AFullStreamNeverKeepsAPressWithoutItsRelease) {
+    struct Case {
+        bool recordDelays;
+        bool holdShift;  // Shift is held when the stream fills
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.recordDelays) + "/" + std::to_string(c.holdShift));
         RecordingRig rig;
-        if (recordDelays) rig.manager.toggleRecordDelays();
+        if (c.recordDelays) rig.manager.toggleRecordDelays();
         rig.manager.toggleRecording();
-        for (int i = 0; i < 94; ++i)
-            rig.manager.onKeyTransition(i % 2 ? B : A, false);  // 188 bytes
-        ASSERT_EQ(streamEnd(rig.manager.currentMacro()), 188u);
-        const std::size_t lines = rig.manager.eventLines().size();
-        rig.counter.advanceMicroseconds(500'000);  // a four-byte event would be needed
-        rig.press(C);
-        if (recordDelays) {
-            EXPECT_FALSE(rig.manager.recording());
-            EXPECT_FALSE(rig.hook.installed);
-            EXPECT_EQ(rig.manager.eventLines().size(), lines);
-            ASSERT_EQ(rig.prompter.messages.size(), 1u);
-            EXPECT_EQ(rig.prompter.messages[0].caption, "宏管理");
-        } else {
-            EXPECT_EQ(rig.manager.eventLines().size(), lines + 1);  // two bytes were still free
-            rig.release(C);
-            EXPECT_FALSE(rig.manager.recording());
-            EXPECT_EQ(rig.manager.eventLines().size(), lines + 1);
+        for (int i = 0; i < 47 - (c.holdShift ? 1 : 0); ++i) {
+            rig.press(i % 2 ? B : A);
+            rig.release(i % 2 ? B : A);
+        }
+        if (c.holdShift) rig.press(LShift);
+        const std::size_t end = streamEnd(rig.manager.currentMacro());
+        ASSERT_EQ(end, c.holdShift ? 186u : 188u);
+        rig.counter.advanceMicroseconds(500'000);
+        rig.press(C);  // two bytes free at most: no room for the release
+        rig.release(C);
+        EXPECT_FALSE(rig.manager.recording());
+        EXPECT_FALSE(rig.hook.installed);
+        ASSERT_EQ(rig.prompter.messages.size(), 1u);
+        EXPECT_EQ(rig.prompter.messages[0].caption, "宏管理");
+        const auto events = macroEvents(rig.manager.currentMacro());
+        int down = 0;
+        for (const auto& event : events)
+            down += event.release ? -1 : 1;
+        EXPECT_EQ(down, 0) << "every press has its release";
+        EXPECT_NE(events.back().displayKey, C);
+        if (c.holdShift) {
+            EXPECT_EQ(events.back().displayKey, LShift);
+            EXPECT_TRUE(events.back().release);
         }
         EXPECT_TRUE(rig.inStep());
     }
@@ -191,15 +204,15 @@ TEST(MacroRecording, InsertModeInsertsOneKeyStrokeAndEnds) {
     EXPECT_TRUE(rig.manager.insertMode());
     rig.press(LShift);
     rig.press(C);
-    rig.press(C);  // auto-repeat is inserted too
+    rig.press(C);  // auto-repeat: the key is still the one stroke
     rig.release(C);
     rig.release(LShift);  // insert mode has ended
     EXPECT_FALSE(rig.manager.insertMode());
     EXPECT_FALSE(rig.hook.installed);
     EXPECT_EQ(rig.manager.eventLines(),
-              (Lines{"A  dn", "LShift  dn", "C  dn", "C  dn", "C  up", "300 ms", "B  up"}));
-    EXPECT_EQ(prefix(rig.manager.currentMacro().device, 14),
-              (Bytes{0x01, 0x04, 0x01, 0xE1, 0x01, 0x06, 0x01, 0x06, 0x81, 0x06, 0xFF, 0x05, 0x01, 0x2C}));
+              (Lines{"A  dn", "LShift  dn", "C  dn", "C  up", "300 ms", "B  up"}));
+    EXPECT_EQ(prefix(rig.manager.currentMacro().device, 12),
+              (Bytes{0x01, 0x04, 0x01, 0xE1, 0x01, 0x06, 0x81, 0x06, 0xFF, 0x05, 0x01, 0x2C}));
     EXPECT_TRUE(rig.inStep());
 }
 

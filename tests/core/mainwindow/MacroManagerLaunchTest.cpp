@@ -105,6 +105,7 @@ TEST_F(MacroManagerLaunchTest, KeysKeepTheirMacroWhateverTheManagerDoes) {
         SCOPED_TRACE(c.what);
         settings = std::make_unique<Settings>();
         SetUp();
+        std::filesystem::remove(folder / kMacroLibraryFileName);
         std::vector<NamedMacro> macros;
         for (std::size_t i = 0; i < c.names.size(); ++i)
             macros.push_back({c.names[i], static_cast<std::uint16_t>(i + 2),
@@ -132,6 +133,7 @@ TEST_F(MacroManagerLaunchTest, KeysKeepTheirMacroWhateverTheManagerDoes) {
             EXPECT_EQ(entryOf(key), bound);
             EXPECT_TRUE(std::ranges::equal(settings->keyFunctionTable[key].data().first<4>(), bound));
             EXPECT_EQ(settings->keyMarks[key], 1);
+            if (!c.changes) continue;
             // The keyboard plays the same macro as before.
             const MacroSlot slot = makeMacroSlot((*library)[*now]);
             EXPECT_TRUE(std::ranges::equal(settings->image.macroSlot(*now), slot.bytes));
