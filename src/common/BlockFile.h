@@ -29,6 +29,7 @@ Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
 std::optional<std::string> unreadableFileReason(const std::filesystem::path& path);
 inline constexpr const char* kReasonNoPermission = "当前用户没有读取它的权限";
 inline constexpr const char* kReasonCannotOpen = "无法打开：";
+inline constexpr const char* kReasonCannotRead = "无法读取：";
 
 // What a load-or-create of a data file found.
 enum class FileLoad {

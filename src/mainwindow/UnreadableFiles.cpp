@@ -29,7 +29,7 @@ UnreadableDataFiles findUnreadableDataFiles(const std::filesystem::path& dataFol
     check(stateFilePath(dataFolder));
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(profileFolder(dataFolder), error))
-        if (entry.path().extension() == ".bin" && entry.is_regular_file(error)) check(entry.path());
+        if (entry.path().extension() == ".bin" && !entry.is_directory(error)) check(entry.path());
     return found;
 }
 
