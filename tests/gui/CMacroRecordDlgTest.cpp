@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -189,6 +190,72 @@ TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
     macros.endEdit(true);
     EXPECT_EQ(rig.shown(macros), (Lines{"b", "c"}));
     EXPECT_EQ(working[1].name(), "b");
+}
+
+}  // namespace
+}  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// 确定 and 新建 act on what was typed into an editor still open: it is committed first, as losing
+// the focus would, and the library copy is taken after it.
+TEST(CMacroRecordDlg, CommandsCommitAnEditorLeftOpen) {
+    struct Case {
+        const char* what;
+        bool nameEditor;
+        int x, y;  // the zone clicked
+    };
+    for (const Case c : {Case{"name, 确定", true, 300, 410}, Case{"delay, 确定", false, 300, 410},
+                         Case{"name, 新建", true, 40, 380}}) {
+        SCOPED_TRACE(c.what);
+        DialogRig rig({{"a", 2, streamsOf({{A, false}, {A, true, 300}})}, {"b"}, {"c"}});
+        CTransparentListBox& list = c.nameEditor ? rig.dialog.macroList() : rig.dialog.eventList();
+        rig.doubleClick(list, 1 - (c.nameEditor ? 1 : 0));  // the name "a", or the delay line
+        ASSERT_NE(list.editor(), nullptr);
+        list.editor()->setText(c.nameEditor ? "z" : "500");
+        rig.releaseAt(c.x, c.y);
+        EXPECT_EQ(list.editor(), nullptr);
+        const MacroLibrary& library = c.y == 410 ? *rig.library : rig.dialog.manager().workingLibrary();
+        if (c.y == 410) {
+            EXPECT_EQ(rig.dialog.result(), QDialog::Accepted);
+            EXPECT_TRUE(rig.dialog.managerResult().changed);
+            EXPECT_TRUE(rig.dialog.managerResult().deleted.empty());
+        }
+        // Record 0 is still macro "a": renamed or with its new delay, nothing moved.
+        EXPECT_EQ(library[0].name(), c.nameEditor ? "z" : "a");
+        EXPECT_EQ(MacroStreams::of(library[0]),
+                  streamsOf({{A, false}, {A, true, static_cast<std::uint16_t>(c.nameEditor ? 300 : 500)}}));
+        EXPECT_EQ(library[1].name(), "b");
+        if (c.x == 40) EXPECT_EQ(rig.shown(rig.dialog.macroList()), (Lines{"b", "c", "z", "宏指令_001"}));
+    }
+}
+
+// Keys typed into another window of the program (here a question) never reach the macro.
+TEST(CMacroRecordDlg, KeysTypedIntoAnotherWindowAreNotRecorded) {
+    DialogRig rig({{"a"}});
+    rig.releaseAt(300, 110);  // 开始录制
+    ASSERT_TRUE(rig.dialog.manager().recording());
+    QMessageBox question(QMessageBox::Question, "q", "q", QMessageBox::Ok, &rig.dialog);
+    question.open();
+    QCoreApplication::processEvents();
+    rig.stroke(Qt::Key_A, kScanA);
+    question.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.dialog.manager().eventLines().empty());
+    rig.stroke(Qt::Key_B, kScanB);
+    EXPECT_EQ(rig.dialog.manager().eventLines(), (Lines{eventLineText(B, false), eventLineText(B, true)}));
+}
+
+// The loop count box holds every count a record can store.
+TEST(CMacroRecordDlg, TheLoopCountBoxShowsAStoredCountWhole) {
+    DialogRig rig({{"a", 1000}, {"b", 65535}});
+    EXPECT_EQ(rig.dialog.loopCountBox().text(), "1000");
+    rig.dialog.macroList().setCurrentRow(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.dialog.loopCountBox().text(), "65535");
 }
 
 }  // namespace

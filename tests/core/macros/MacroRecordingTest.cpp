@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "MacroTestSupport.h"
@@ -243,6 +245,88 @@ TEST(MacroRecording, DelayMeasurementTruncatesAndClamps) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(measureDelay(c.previous, c.current, c.frequency), c.ms) << c.current;
+}
+
+}  // namespace
+}  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// Remembers, at each prompt, whether the manager still captured keys.
+class WatchingPrompter : public FakePrompter {
+  public:
+    const MacroManager* manager = nullptr;
+    const FakeKeyboardHook* hook = nullptr;
+    std::vector<bool> capturing;
+    PromptAnswer showMessage(std::string_view text, std::string_view caption, PromptButtons buttons,
+                             PromptIcon icon) override {
+        capturing.push_back(manager->recording() || manager->insertMode() || hook->installed);
+        return FakePrompter::showMessage(text, caption, buttons, icon);
+    }
+};
+
+// A question is answered from the keyboard like any window's: recording and insert mode stop
+// before it shows, and a key held while it stops keeps its release.
+TEST(MacroRecording, EveryPromptStopsRecordingAndInsertModeFirst) {
+    struct Case {
+        const char* what;
+        std::function<void(MacroManager&)> start;
+        std::function<void(MacroManager&)> prompt;
+    };
+    const std::vector<Case> cases = {
+        {"删除 while recording", [](MacroManager& m) { m.toggleRecording(); },
+         [](MacroManager& m) { m.deleteMacro(); }},
+        {"删除 in insert mode",
+         [](MacroManager& m) {
+             m.selectLine(0);
+             m.runMenuCommand(MacroMenuCommand::RecordAfter);
+         },
+         [](MacroManager& m) { m.deleteMacro(); }},
+        {"插入延迟 on a delay line in insert mode",
+         [](MacroManager& m) {
+             m.selectLine(0);
+             m.runMenuCommand(MacroMenuCommand::RecordAfter);
+         },
+         [](MacroManager& m) {
+             m.selectLine(1);
+             m.runMenuCommand(MacroMenuCommand::InsertDelay);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeKeyboardHook hook;
+        FakePerformanceCounter counter;
+        WatchingPrompter prompter;
+        MacroManager manager(hook, counter, prompter);
+        prompter.manager = &manager;
+        prompter.hook = &hook;
+        prompter.answers = {PromptAnswer::Cancel};
+        manager.open(*libraryOf({{"m", 1, streamsOf({{A, false}, {A, true, 300}})}}));
+        manager.toggleRecordDelays();
+        c.start(manager);
+        if (manager.recording()) {
+            manager.onKeyTransition(B, false);
+            counter.advanceMicroseconds(200'000);
+        }
+        c.prompt(manager);
+        ASSERT_FALSE(prompter.capturing.empty());
+        EXPECT_FALSE(prompter.capturing[0]);
+        // Keys typed into the question (Esc, Enter) reach nothing.
+        for (const std::uint8_t key : {std::uint8_t{0x1B}, std::uint8_t{0x0D}}) {
+            manager.onKeyTransition(key, false);
+            manager.onKeyTransition(key, true);
+        }
+        for (const auto& event : macroEvents(manager.currentMacro()))
+            EXPECT_TRUE(event.displayKey == A || event.displayKey == B) << int(event.displayKey);
+        if (std::string(c.what).find("recording") != std::string::npos && manager.eventLines().size() > 0) {
+            const auto events = macroEvents(manager.currentMacro());
+            ASSERT_EQ(events.size(), 2u);  // B held when recording stopped: its release is stored
+            EXPECT_TRUE(events[1].release);
+        }
+    }
 }
 
 }  // namespace
