@@ -31,8 +31,9 @@ inline constexpr const char* kEventListHeading = "按键系列";
 inline constexpr const char* kOptionsHeading = "录制选项";
 inline constexpr const char* kStartRecording = "开始录制";
 inline constexpr const char* kStopRecording = "停止录制";
-inline constexpr const char* kRecordDelaysLine1 = "记录按键动作";
-inline constexpr const char* kRecordDelaysLine2 = "间的延迟";
+// "记录按键动作间的延迟" on two lines; the first stays clear of the check box at its right.
+inline constexpr const char* kRecordDelaysLine1 = "记录按键";
+inline constexpr const char* kRecordDelaysLine2 = "动作间的延迟";
 inline constexpr const char* kLoopCount = "循环次数";
 inline constexpr const char* kNew = "新建";
 inline constexpr const char* kDelete = "删除";
