@@ -453,3 +453,55 @@ TEST(MacroManager, RandomSessionsKeepListStreamsAndRecordInStep) {
 
 }  // namespace
 }  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// What a person expects of the event list beyond its menu.
+TEST(MacroManager, EditorKeepsDelaysAcceptsAnEmptyMacroAndAnswersEscAndDelete) {
+    {
+        // 插入延迟 before an event that has a delay already: that delay is edited, not replaced.
+        ManagerRig rig;
+        rig.manager.open(*libraryOf({{"m", 1, streamsOf({{A, false}, {B, false, 300}})}}));
+        rig.manager.selectLine(0);
+        rig.manager.runMenuCommand(MacroMenuCommand::InsertDelay);
+        EXPECT_EQ(rig.manager.currentMacro(), streamsOf({{A, false}, {B, false, 300}}));
+        ASSERT_EQ(rig.prompter.messages.size(), 1u);
+        EXPECT_EQ(rig.prompter.messages[0].text, "请编辑当前延时\n");
+    }
+    {
+        // An empty macro takes a mouse click and a key stroke.
+        ManagerRig rig;
+        rig.manager.open(*libraryOf({{"m"}}));
+        rig.manager.runMenuCommand(MacroMenuCommand::LeftClick);
+        EXPECT_EQ(rig.manager.eventLines(), (Lines{"MsLB dn", "MsLB up"}));
+        ManagerRig keys;
+        keys.manager.open(*libraryOf({{"m"}}));
+        keys.manager.runMenuCommand(MacroMenuCommand::RecordAfter);
+        keys.press(A);
+        keys.release(A);
+        EXPECT_EQ(keys.manager.eventLines(), (Lines{"A  dn", "A  up"}));
+        EXPECT_TRUE(keys.inStep());
+    }
+    {
+        // Esc ends insert mode (and is not inserted); Delete removes the selected line's event,
+        // and the line in its place stays selected.
+        ManagerRig rig;
+        rig.manager.open(*libraryOf({{"m", 1, streamsOf({{A, false}, {A, true}, {B, false}})}}));
+        rig.manager.selectLine(0);
+        rig.manager.runMenuCommand(MacroMenuCommand::RecordBefore);
+        rig.press(0x1B);
+        EXPECT_FALSE(rig.manager.insertMode());
+        EXPECT_FALSE(rig.hook.installed);
+        rig.manager.selectLine(1);
+        rig.manager.deleteSelectedLine();
+        EXPECT_EQ(rig.manager.eventLines(), (Lines{"A  dn", "B  dn"}));
+        EXPECT_EQ(rig.manager.selectedLine(), 1u);
+        EXPECT_EQ(rig.manager.usedBytes(), 4u);
+    }
+}
+
+}  // namespace
+}  // namespace tarnholt
