@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
@@ -256,6 +257,64 @@ TEST(CMacroRecordDlg, TheLoopCountBoxShowsAStoredCountWhole) {
     rig.dialog.macroList().setCurrentRow(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.dialog.loopCountBox().text(), "65535");
+}
+
+}  // namespace
+}  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// An edit deep in a long macro leaves the list where the user scrolled it, the edited line selected.
+TEST(CMacroRecordDlg, AnEditKeepsTheScrollPositionAndTheLineSelected) {
+    std::vector<Ev> events;
+    for (int i = 0; i < 40; ++i)
+        events.push_back({A, i % 2 == 1, 300});
+    MacroStreams streams;
+    std::size_t p = 0;
+    for (const Ev& e : events) {  // 40 four-byte events would not fit: every other one is short
+        const bool big = p / 4 % 2 == 0 && p + 4 <= 150;
+        const std::uint8_t head = static_cast<std::uint8_t>((e.release ? 0x80 : 0) | (big ? 0x7F : 0x05));
+        for (auto* s : {&streams.device, &streams.display}) {
+            (*s)[p] = head;
+            (*s)[p + 1] = s == &streams.device ? usageOf(A) : A;
+            if (big) {
+                (*s)[p + 2] = 0x01;
+                (*s)[p + 3] = 0x2C;
+            }
+        }
+        p += big ? 4 : 2;
+        if (p + 4 > 190) break;
+    }
+    DialogRig rig({{"long", 1, streams}});
+    CTransparentListBox& list = rig.dialog.eventList();
+    ASSERT_GT(list.verticalScrollBar()->maximum(), 20);
+    list.verticalScrollBar()->setValue(20);
+    QCoreApplication::processEvents();
+    const int row = 25 + (isDelayLine(rig.shown(list)[25]) ? 0 : 1);
+    ASSERT_TRUE(isDelayLine(rig.shown(list)[row]));
+    rig.doubleClick(list, row);
+    ASSERT_NE(list.editor(), nullptr);
+    list.editor()->setText("77");
+    list.endEdit(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.shown(list)[row], "77 ms");
+    EXPECT_EQ(list.verticalScrollBar()->value(), 20);
+    EXPECT_EQ(list.currentRow(), row);
+
+    // The Delete key removes that delay: the list is filled anew and stays where it was.
+    const std::size_t lines = rig.shown(list).size();
+    rig.dialog.activateWindow();
+    list.setFocus();
+    QCoreApplication::processEvents();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&list, &press);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.shown(list).size(), lines - 1);
+    EXPECT_EQ(list.verticalScrollBar()->value(), 20);
+    EXPECT_EQ(list.currentRow(), row);
 }
 
 }  // namespace

@@ -331,3 +331,33 @@ TEST(MacroRecording, EveryPromptStopsRecordingAndInsertModeFirst) {
 
 }  // namespace
 }  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// Insert mode at 188 of 190 bytes: the press would leave no room for its release, so the stroke
+// is refused whole, with the hint, and the macro keeps exactly its events.
+TEST(MacroRecording, InsertingAt188BytesRefusesTheStrokeWhole) {
+    MacroStreams streams;
+    for (std::size_t p = 0; p < 188; p += 2) {
+        streams.device[p] = streams.display[p] = static_cast<std::uint8_t>(p % 4 ? 0x81 : 0x01);
+        streams.device[p + 1] = 0x04;
+        streams.display[p + 1] = A;
+    }
+    RecordingRig rig({{"m", 1, streams}});
+    rig.manager.selectLine(0);
+    rig.manager.runMenuCommand(MacroMenuCommand::RecordAfter);
+    rig.press(B);
+    rig.release(B);
+    EXPECT_EQ(rig.manager.currentMacro(), streams);
+    EXPECT_FALSE(rig.manager.insertMode());
+    EXPECT_FALSE(rig.hook.installed);
+    ASSERT_EQ(rig.prompter.messages.size(), 1u);
+    EXPECT_EQ(rig.prompter.messages[0].caption, "宏管理");
+    EXPECT_TRUE(rig.inStep());
+}
+
+}  // namespace
+}  // namespace tarnholt
