@@ -54,7 +54,8 @@ void readAndRoundTrip(std::string_view text) {
     if (macros.import) {
         auto library = std::make_unique<MacroLibrary>(*base);
         addImportedMacros(*macros.import, *library);
-        check(namedMacroCount(*library) <= macro_layout::kMaxMacros);
+        for (std::size_t i = macro_layout::kMaxMacros; i < macro_layout::kRecordCount; ++i)
+            check((*library)[i] == (*base)[i]);
     }
 
     const ConfigFileRead read = readConfigFile(text, *base);
@@ -65,7 +66,6 @@ void readAndRoundTrip(std::string_view text) {
     auto settings = std::make_unique<Settings>();
     std::ranges::copy(defaultKeyTable(), settings->image.keyTable().begin());
     applyConfigImport(*read.import, *settings, *library);
-    check(namedMacroCount(*library) <= macro_layout::kMaxMacros);
 
     const ConfigWriting written = writeConfigFile(*settings, *library);
     const ConfigFileRead again = readConfigFile(written.text, *library);

@@ -83,7 +83,7 @@ class UsedMacros {
         MacroDefinition macro;
         macro.loops = static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
         std::ranges::copy(bytes.subspan(2), macro.streams.device.begin());
-        const bool named = slot < namedMacroCount(library_);
+        const bool named = !library_[slot].isFree();
         macro.name = named ? library_[slot].name() : "macro " + std::to_string(slot);
         if (named && std::ranges::equal(library_[slot].deviceStream(), macro.streams.device)) {
             std::ranges::copy(library_[slot].displayStream(), macro.streams.display.begin());
@@ -329,9 +329,8 @@ ConfigFileRead readConfigFile(std::string_view text, const MacroLibrary& library
             for (const Json& macro : *macrosJson)
                 if (macro.is_object() && macro.contains("name") && macro["name"] == name) return 0;
         }
-        const std::size_t named = std::min(namedMacroCount(library), macro_layout::kMaxMacros);
-        for (std::size_t i = 0; i < named; ++i)
-            if (library[i].name() == name) return static_cast<int>(i);
+        for (std::size_t i = 0; i < macro_layout::kMaxMacros; ++i)
+            if (!library[i].isFree() && library[i].name() == name) return static_cast<int>(i);
         return Result<int>::failure("no macro named \"" + std::string(name) + "\" in the file's macros or the library");
     };
 

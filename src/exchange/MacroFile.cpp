@@ -216,18 +216,29 @@ std::optional<MacroImport> readMacroList(const Json* list, const std::string& pa
     }
     if (problems.size() != before) return std::nullopt;
 
-    // Each macro: its own record when one of its names holds the same macro, else a new one.
-    const std::size_t named = namedMacroCount(library);
-    std::vector<std::string> taken;
-    for (std::size_t i = 0; i < named; ++i)
-        taken.push_back(library[i].name());
-    std::size_t next = named;
+    // Each macro: its own record when one of its names holds the same macro among the keyboard's
+    // 32, else the lowest free one of them. Records never move: keys name macros by index.
+    struct Taken {
+        std::string name;
+        std::size_t index;
+    };
+    std::vector<Taken> taken;
+    std::vector<std::size_t> freeRecords;
+    for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i) {
+        if (!library[i].isFree())
+            taken.push_back({library[i].name(), i});
+        else if (i < macro_layout::kMaxMacros)
+            freeRecords.push_back(i);
+    }
+    const std::size_t held = macro_layout::kMaxMacros - freeRecords.size();
+    std::size_t used = 0;
+    std::size_t missing = 0;
     for (std::size_t i = 0; i < import.macros.size(); ++i) {
         const MacroDefinition& macro = import.macros[i];
         std::optional<MacroPlacement> placed;
         for (int n = 1; !placed; ++n) {
             const std::string candidate = n == 1 ? macro.name : macro.name + " " + std::to_string(n);
-            const auto owner = std::ranges::find(taken, candidate);
+            const auto owner = std::ranges::find(taken, candidate, &Taken::name);
             if (owner == taken.end()) {
                 if (utf8ToUtf16(candidate).size() > macro_layout::kMaxNameUnits) {
                     problems.push_back({memberPath(elementPath(path, i), "name"),
@@ -235,20 +246,22 @@ std::optional<MacroImport> readMacroList(const Json* list, const std::string& pa
                                             "\" is too long for a name"});
                     break;
                 }
-                placed = MacroPlacement{next++, candidate, false};
-                taken.push_back(candidate);
-            } else if (const auto index = static_cast<std::size_t>(owner - taken.begin());
-                       index < named && macro.sameMacroAs(library[index])) {
-                placed = MacroPlacement{index, candidate, true};
+                const std::size_t index = used < freeRecords.size() ? freeRecords[used] : macro_layout::kRecordCount;
+                if (used++ >= freeRecords.size()) ++missing;
+                placed = MacroPlacement{index, candidate, false};
+                taken.push_back({candidate, index});
+            } else if (owner->index < macro_layout::kMaxMacros && !library[owner->index].isFree() &&
+                       macro.sameMacroAs(library[owner->index])) {
+                placed = MacroPlacement{owner->index, candidate, true};
             }
         }
         if (placed) import.placements.push_back(*placed);
     }
     if (problems.size() != before) return std::nullopt;
-    if (next > macro_layout::kMaxMacros) {
-        problems.push_back({path, std::to_string(next - named) + " new macros do not fit: the library holds " +
-                                      std::to_string(named) + " and the keyboard " +
-                                      std::to_string(macro_layout::kMaxMacros)});
+    if (missing > 0) {
+        problems.push_back({path, std::to_string(used) + " new macros do not fit: the keyboard holds " +
+                                      std::to_string(macro_layout::kMaxMacros) + " and the library has " +
+                                      std::to_string(held) + " of them"});
         return std::nullopt;
     }
     return import;

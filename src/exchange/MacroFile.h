@@ -7,8 +7,8 @@
 //
 // Importing adds a macro to the library unless it is there already: a macro of the same name with
 // the same loop count and events is reused; a name taken by other events gets the first free
-// "NAME 2", "NAME 3", …. New macros go after the library's macros, so no key bound to an existing
-// one changes its macro. The keyboard holds 32: more are refused.
+// "NAME 2", "NAME 3", …. New macros take the lowest free records among the keyboard's 32; no
+// record moves, so no key bound to an existing macro changes its macro. More are refused.
 
 #include <cstddef>
 #include <cstdint>

@@ -98,7 +98,7 @@ ProfileResult WindowConfigurationTransfer::importConfiguration() {
 
 void exportSelectedMacro(MacroManager& manager, Prompter& prompter) {
     manager.storeSelectedMacro();
-    const auto selected = manager.selectedMacro();
+    const auto selected = manager.selectedRecordIndex();
     if (!selected) {
         prompter.showMessage(texts::kSelectMacroToExport, texts::kMacroCaption);
         return;

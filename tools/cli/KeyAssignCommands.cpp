@@ -54,9 +54,8 @@ int runAssign(CliContext& context) {
     syntax.macroNamed = [&context](std::string_view name) -> Result<int> {
         const auto library = readMacroLibrary(context, false);
         if (!library) return Result<int>::failure("the macro library cannot be read");
-        const std::size_t sent = std::min(namedMacroCount(*library), image_layout::kMacroSlotCount);
-        for (std::size_t i = 0; i < sent; ++i)
-            if ((*library)[i].name() == name) return static_cast<int>(i);
+        for (std::size_t i = 0; i < image_layout::kMacroSlotCount; ++i)
+            if (macroReachesKeyboard(*library, i) && (*library)[i].name() == name) return static_cast<int>(i);
         return Result<int>::failure("no macro on the keyboard is named \"" + std::string(name) +
                                     "\" (tarnholt-cli macro list shows them)");
     };
@@ -80,11 +79,12 @@ int runAssign(CliContext& context) {
         result.keyCount != kKeyCountRestore) {
         if (auto read = loadMacroLibraryFile(session->folders().data, library->bytes()); !read)
             return usageError(context, read.error());
-        const std::size_t defined = std::min(namedMacroCount(*library), image_layout::kMacroSlotCount);
-        if (static_cast<std::size_t>(result.macroIndex) >= defined)
-            return usageError(context, "macro " + std::to_string(result.macroIndex) + " is not defined (" +
-                                           std::to_string(defined) + " macros in " + kMacroLibraryFileName +
-                                           ")");
+        if (!macroReachesKeyboard(*library, static_cast<std::size_t>(result.macroIndex)))
+            return usageError(context, "macro " + std::to_string(result.macroIndex) +
+                                           " is not defined (no named record " +
+                                           std::to_string(result.macroIndex) + " of the first " +
+                                           std::to_string(image_layout::kMacroSlotCount) + " in " +
+                                           kMacroLibraryFileName + ")");
         rebuild = [&library](SettingsImage& image) { buildMacroSlots(*library, image); };
     }
 

@@ -201,7 +201,7 @@ TEST(ConfigFile, BadFilesAreRefusedWholeWithEveryProblemNamedByItsPath) {
          "macros[0].events: the events need 192 bytes; a macro holds 190"},
         {"more macros than slots",
          config(R"("macros": [{"name": "x", "events": []}, {"name": "y", "events": []}])"),
-         "macros: 2 new macros do not fit: the library holds 31 and the keyboard 32"},
+         "macros: 2 new macros do not fit: the keyboard holds 32 and the library has 31 of them"},
         {"an unknown event key", config(R"("macros": [{"name": "x", "events": [{"key": "Foo", "down": true}]}])"),
          "macros[0].events[0].key: no key is named \"Foo\""},
         {"an unknown mouse button", config(R"("macros": [{"name": "x", "events": [{"mouse": "side", "down": true}]}])"),

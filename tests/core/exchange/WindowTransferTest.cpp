@@ -95,8 +95,10 @@ TEST_F(WindowTransferTest, TheMacroManagerExportsTheSelectedMacroAndImportsIntoI
     EXPECT_NE(std::string(out.begin(), out.end()).find(R"("loops": 4)"), std::string::npos);
 
     manager.accept(*library);
-    EXPECT_EQ((*library)[0].name(), "a");
-    EXPECT_EQ((*library)[1].loopCount(), 4);
+    // Records never move: each took the lowest free record in the order of the file.
+    EXPECT_EQ((*library)[0].name(), "b");
+    EXPECT_EQ((*library)[0].loopCount(), 4);
+    EXPECT_EQ((*library)[1].name(), "a");
 }
 
 }  // namespace
