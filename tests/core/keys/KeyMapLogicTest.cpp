@@ -252,8 +252,9 @@ TEST(KeyMapLogic, BoxThreePixelsOutsideTogglesIt) {
 
 TEST(KeyMapLogic, SaveOnEachTab) {
     testing::TempFolder folder;
-    const std::string program = (folder.path() / "run").string();
-    folder.write("run", std::vector<std::uint8_t>{'#', '!'});
+    // Named as a program on every platform: Windows knows programs by their extension.
+    const std::string program = (folder.path() / "run.exe").string();
+    folder.write("run.exe", std::vector<std::uint8_t>{'#', '!'});
     std::filesystem::permissions(program, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
     struct Case {
