@@ -223,7 +223,7 @@ void DeviceLink::settleOwedAcknowledgements() {
 ChangedRegions DeviceLink::regionsToSend() const {
     if (!keyboard_) return allRegions();
     ChangedRegions changed = compareRegions(settings_.image, settings_.shadowImage);
-    include(changed, compareRegions(settings_.image, *keyboard_));
+    includeRegions(changed, compareRegions(settings_.image, *keyboard_));
     return changed;
 }
 

@@ -158,7 +158,7 @@ ChangedRegions allRegions() {
     return all;
 }
 
-void include(ChangedRegions& into, const ChangedRegions& more) {
+void includeRegions(ChangedRegions& into, const ChangedRegions& more) {
     forEachRegion([&](const DeviceRegion& region, std::size_t index) {
         if (region.changedIn(more, index)) region.changed(into, index) = true;
     });

@@ -108,7 +108,7 @@ ChangedRegions compareRegions(const SettingsImage& current, const SettingsImage&
 // Every region: what a save sends while what the keyboard holds is unknown.
 ChangedRegions allRegions();
 // Adds the regions of `more` to `into`.
-void include(ChangedRegions& into, const ChangedRegions& more);
+void includeRegions(ChangedRegions& into, const ChangedRegions& more);
 // The names of the changed regions in the order a save sends them; the lighting, carried by the
 // closing report, comes last.
 std::vector<std::string> changedRegionNames(const ChangedRegions& changed);

@@ -62,7 +62,7 @@ TEST(DeviceRegions, ChangedRegionsAreNamedInTheSavesOrder) {
               (std::vector<std::string>{"report rate", "macro slot 7", "lighting"}));
     ChangedRegions more;
     more.keyTable = true;
-    include(changed, more);
+    includeRegions(changed, more);
     EXPECT_EQ(changedRegionNames(changed),
               (std::vector<std::string>{"report rate", "key table", "macro slot 7", "lighting"}));
     EXPECT_EQ(changedRegionNames(allRegions()).size(), 5u + 32u + 1u);
