@@ -4,13 +4,6 @@
 
 namespace tarnholt {
 
-namespace {
-template <typename A, typename B>
-bool differs(A a, B b) {
-    return !std::equal(a.begin(), a.end(), b.begin(), b.end());
-}
-}  // namespace
-
 bool SettingsImage::keyEnabled(std::size_t entry) const {
     if (entry >= kEntriesWithEnableBit) return true;
     return (keyEnableBits()[entry / 6] >> (entry % 6)) & 1;
@@ -42,27 +35,6 @@ void copyDeviceHeldRegions(const SettingsImage& from, SettingsImage& to) {
     to.gameMode() = from.gameMode();
     std::ranges::copy(from.keyEnableBits(), to.keyEnableBits().begin());
     to.winLock() = from.winLock();
-}
-
-bool ChangedRegions::anyMacroSlot() const {
-    return std::ranges::any_of(macroSlots, [](bool changed) { return changed; });
-}
-
-bool ChangedRegions::any() const {
-    return gameMode || reportRate || keyResponse || keyTable || keyEnableBits || lighting || anyMacroSlot();
-}
-
-ChangedRegions compareRegions(const SettingsImage& current, const SettingsImage& shadow) {
-    ChangedRegions changed;
-    changed.gameMode = current.gameMode() != shadow.gameMode();
-    changed.reportRate = current.reportRate() != shadow.reportRate();
-    changed.keyResponse = current.keyResponse() != shadow.keyResponse();
-    changed.keyTable = differs(current.keyTable(), shadow.keyTable());
-    changed.keyEnableBits = differs(current.keyEnableBits(), shadow.keyEnableBits());
-    for (std::size_t i = 0; i < image_layout::kMacroSlotCount; ++i)
-        changed.macroSlots[i] = differs(current.macroSlot(i), shadow.macroSlot(i));
-    changed.lighting = differs(current.lighting(), shadow.lighting());
-    return changed;
 }
 
 }  // namespace tarnholt
