@@ -31,7 +31,6 @@ std::unique_ptr<MacroLibrary> smallLibrary() {
     addImportedMacros(*read.import, *library);
     return library;
 }
-}  // namespace
 
 void readAndRoundTrip(std::string_view text);
 }  // namespace
