@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "device/emulator/EmulatorFaults.h"
+
 namespace tarnholt {
 
 const char* const kAppUsage =
@@ -7,7 +9,8 @@ const char* const kAppUsage =
     "  --emulate[=STATE_FILE]  use the built-in keyboard emulator (its memory kept in STATE_FILE)\n"
     "  --folder=DIR            one folder for the data files and the skin (default: beside the program;\n"
     "                          installed: share/tarnholt and $XDG_DATA_HOME/tarnholt)\n"
-    "  --screenshot=FILE       save the main window as PNG once the settings are loaded, then exit\n";
+    "  --screenshot=FILE       save the main window as PNG once the settings are loaded, then exit\n"
+    "  --emulate-faults=FAULT[,FAULT...]  testing aid, with --emulate: the emulator's faults for the run\n";
 
 namespace {
 
@@ -33,10 +36,16 @@ Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments) {
         } else if (auto shot = valueOf(argument, "--screenshot")) {
             if (shot->empty()) return Result<AppOptions>::failure("--screenshot= needs a file name");
             options.screenshot = *shot;
+        } else if (auto faults = valueOf(argument, "--emulate-faults")) {
+            auto parsed = parseEmulatorFaults(*faults);
+            if (!parsed) return Result<AppOptions>::failure("--emulate-faults: " + parsed.error());
+            options.emulateFaults = *parsed;
         } else {
             return Result<AppOptions>::failure("unknown option: " + argument);
         }
     }
+    if (!options.emulateFaults.empty() && !options.emulate)
+        return Result<AppOptions>::failure("--emulate-faults needs --emulate");
     return options;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The command line of the window: --emulate[=STATE_FILE] runs against the built-in keyboard
 // emulator, --folder=DIR sets the one folder of the data files and the skin, --screenshot=FILE
-// saves the main window's picture once the settings are loaded and exits.
+// saves the main window's picture once the settings are loaded and exits; --emulate-faults=LIST
+// (a testing aid, with --emulate) switches the emulator's faults on, as for tarnholt-cli.
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@ struct AppOptions {
     std::filesystem::path emulatorState;  // empty: the emulator keeps its memory in RAM
     std::filesystem::path folder;         // empty: the executable's folders (prepareProgramFolders)
     std::filesystem::path screenshot;     // empty: run normally
+    std::vector<std::string> emulateFaults;  // device/emulator/EmulatorFaults.h
 };
 
 Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments);

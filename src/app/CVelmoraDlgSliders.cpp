@@ -37,6 +37,7 @@ void CVelmoraDlg::onSliderChanged(int id) {
     cachedPositions_[slot] = position;
     // The value is stored now; track and thumb are drawn by the repaint this schedules.
     const auto value = static_cast<std::uint8_t>(position);
+    const auto writers = settings_->lockWriters();
     if (id == kSpeedSlider) {
         settings_->image.lightSpeed() = value;
     } else if (id == kBrightnessSlider) {

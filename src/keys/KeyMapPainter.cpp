@@ -10,6 +10,7 @@ namespace {
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kGrey = 0xC0C0C0;  // RGB(192, 192, 192)
+constexpr Colour kHintColour = 0x40C0FF;  // RGB(255, 192, 64)
 constexpr int kTextHeight = 14;
 constexpr const char* kFace = "Arial";
 
@@ -62,6 +63,9 @@ void paintTabArea(Painter& p, const KeyMapLogic& logic) {
     if (tab == 0) {
         p.text(keymap_texts::kSingleKey, 20, 69, kGrey);
         p.text(keymap_texts::kCombination, 20, 119, kGrey);
+        if (!logic.hint().empty()) p.text(logic.hint(), 20, 165, kHintColour);
+        p.text(keymap_texts::kOtherKeys, 20, 192, kGrey);
+        if (!logic.desktopKeysCaptured()) p.text(keymap_texts::kDesktopKeysHelp, 20, 220, kGrey);
     } else if (tab == 3) {
         paintActionPanel(p, logic);
     }

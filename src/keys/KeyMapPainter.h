@@ -22,5 +22,7 @@ inline constexpr KeyMapControlRect kKeyMapTreeRect{10, 60, 295, 160};
 inline constexpr KeyMapControlRect kKeyMapSingleKeyRect{20, 89, 280, 15};
 inline constexpr KeyMapControlRect kKeyMapCombinationRect{20, 139, 280, 15};
 inline constexpr KeyMapControlRect kKeyMapMacroListRect{20, 79, 280, 150};
+inline constexpr KeyMapControlRect kKeyMapOtherKeysRect{90, 190, 210, 20};  // the chooser "其他按键"
+
 
 }  // namespace tarnholt

@@ -74,7 +74,7 @@ void ClickRouter::release(int x, int y) {
         if (inEffectLines(x, y)) {
             const int line = (y - kEffectListTop) / kListLineHeight;
             state_.effectHover = static_cast<std::uint8_t>(line);
-            image_.lightEffect() = effectCodes[static_cast<std::size_t>(line)];
+            writeImage([&](SettingsImage& image) { image.lightEffect() = effectCodes[static_cast<std::size_t>(line)]; });
         }
         state_.effectListOpen = false;
     } else if (state_.responseListOpen) {
@@ -82,17 +82,25 @@ void ClickRouter::release(int x, int y) {
         if (inResponseLines(x, y, top)) {
             const int line = (y - top) / kListLineHeight;
             state_.responseHover = static_cast<std::uint8_t>(line);
-            image_.keyResponse() = static_cast<std::uint8_t>(line + 1);
+            writeImage([&](SettingsImage& image) { image.keyResponse() = static_cast<std::uint8_t>(line + 1); });
         }
         state_.responseListOpen = false;
     } else if (state_.helpShown) {
         releaseOnHelp(x, y);
+    } else if (state_.readOutPending) {
+        // The keyboard's settings are still on their way: a key, a section or a button acting on
+        // them now would act on what the read-out is about to replace. The window says so.
+        if (const auto zone = hitTestZone(state_, x, y); zone && worksDuringReadOut(*zone)) runZone(*zone);
     } else {
         if (const auto zone = hitTestZone(state_, x, y)) runZone(*zone);
         state_.currentKey = hitTestKey(x, y);
         if (state_.currentKey != kNoKey) host_.openKeyDialog(state_.currentKey);
     }
     host_.repaint();
+}
+
+bool ClickRouter::worksDuringReadOut(int zone) {
+    return zone == kZoneHelp || zone == kZoneMinimise || zone == kZoneClose;
 }
 
 void ClickRouter::runZone(int zone) {
@@ -110,25 +118,25 @@ void ClickRouter::runZone(int zone) {
             state_.effectListOpen = true;
             break;
         case kZoneDirectionTop:
-            image_.lightDirection() = 3;
+            writeImage([](SettingsImage& image) { image.lightDirection() = 3; });
             break;
         case kZoneDirectionBottom:
-            image_.lightDirection() = 4;
+            writeImage([](SettingsImage& image) { image.lightDirection() = 4; });
             break;
         case kZoneDirectionRight:
-            image_.lightDirection() = 2;
+            writeImage([](SettingsImage& image) { image.lightDirection() = 2; });
             break;
         case kZoneDirectionLeft:
-            image_.lightDirection() = 1;
+            writeImage([](SettingsImage& image) { image.lightDirection() = 1; });
             break;
         case kZoneMacroManager:
             host_.openMacroManager();
             break;
         case kZoneGameOn:
-            image_.gameMode() = 1;
+            writeImage([](SettingsImage& image) { image.gameMode() = 1; });
             break;
         case kZoneGameOff:
-            image_.gameMode() = 0;
+            writeImage([](SettingsImage& image) { image.gameMode() = 0; });
             break;
         case kZoneResponseBar:
             state_.responseListOpen = true;
@@ -160,10 +168,10 @@ void ClickRouter::runZone(int zone) {
             host_.repaint();
             break;
         case kZoneWinLockOn:
-            image_.winLock() = 1;
+            writeImage([](SettingsImage& image) { image.winLock() = 1; });
             break;
         case kZoneWinLockOff:
-            image_.winLock() = 0;
+            writeImage([](SettingsImage& image) { image.winLock() = 0; });
             break;
         default:
             break;

@@ -348,8 +348,8 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
     rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
     rig.tab(3);
 
-    rig.clickArea(3);  // cancelled
-    EXPECT_EQ(rig.logic.actionRow(), std::nullopt);
+    rig.clickArea(3);  // cancelled: the row is chosen, without a path
+    EXPECT_EQ(rig.logic.actionRow(), 0);
     rig.prompter.openFiles.push_back(song);
     rig.clickArea(3);
     EXPECT_EQ(rig.result.resultKind, 4);
@@ -363,9 +363,8 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
     rig.prompter.openFiles.push_back(notProgram);  // the program row takes only programs
     rig.clickArea(7);
     EXPECT_EQ(rig.prompter.messages.back().text, keymap_texts::kNotExecutable);
-    EXPECT_EQ(rig.logic.actionRow(), 0);
-    EXPECT_EQ(rig.result.resultKind, 4);
-    EXPECT_EQ(rig.result.actionPath, song);
+    EXPECT_EQ(rig.logic.actionRow(), 1) << "chosen, without a path";
+    EXPECT_EQ(rig.result.actionPath, "");
     EXPECT_EQ(rig.hook.removes, 5) << "each chooser and the message box have their keys";
     EXPECT_TRUE(rig.logic.hookActive());
 
@@ -380,6 +379,105 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
     EXPECT_EQ(rig.logic.actionRow(), 1);
     EXPECT_EQ(rig.result.actionPath, "");
     EXPECT_EQ(rig.result.resultKind, 7);
+}
+
+// The rows of the picture whose radio is lit when the painting ends.
+std::vector<int> litRadios(const KeyMapLogic& logic) {
+    testing::RecordingCanvas canvas;
+    paintKeyMap(canvas, logic, "/skin/Custom");
+    std::array<bool, kActionRows> lit{};
+    for (const auto& call : canvas.calls)
+        for (int row = 0; row < kActionRows; ++row)
+            for (const char* name : {"enable.png", "disable.png", "Disable.png"})
+                if (call == std::string("image ") + name + " 15," + std::to_string(72 + 30 * row))
+                    lit[row] = std::string(name) == "enable.png";
+    std::vector<int> rows;
+    for (int row = 0; row < kActionRows; ++row)
+        if (lit[row]) rows.push_back(row);
+    return rows;
+}
+
+// Every way a row of the host-action tab can be chosen without a path keeps the dialog open and
+// says so; one radio at most is lit.
+TEST(KeyMapLogic, HostActionRowWithoutAPathNeverSaves) {
+    const std::string tooLong = "/" + std::string(254, 'a') + "\u00e9";  // one unit more than fits
+    const std::string choosePath(keymap_texts::kChoosePath);
+    struct Case {
+        const char* what;
+        KeyFunctionRecord record;
+        std::function<void(Rig&)> steps;
+        std::vector<int> lit;
+        std::vector<std::string> messages;  // the start of each message
+    };
+    const Case cases[] = {
+        {"cancelled browse on row 0",
+         recordOf(KeyFunctionKind::NoFunction, {}),
+         [](Rig& r) {
+             r.tab(3);
+             r.clickArea(3);
+         },
+         {0},
+         {choosePath}},
+        {"cancelled browse with a stored path on another row",
+         recordOf(KeyFunctionKind::LaunchProgram, {0x0A, 0, 0x41}, 0, "/usr/bin/true"),
+         [](Rig& r) { r.clickArea(3); },
+         {0},
+         {choosePath}},
+        {"a path one unit too long",
+         recordOf(KeyFunctionKind::NoFunction, {}),
+         [&](Rig& r) {
+             r.tab(3);
+             r.prompter.openFiles.push_back(tooLong);
+             r.clickArea(11);
+         },
+         {2},
+         {"所选路径太长：最多只能有 255 个字符", choosePath}},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        rig.open(c.record, false);
+        c.steps(rig);
+        EXPECT_EQ(litRadios(rig.logic), c.lit) << c.what;
+        EXPECT_EQ(rig.save(), KeyMapEnd::Open) << c.what;
+        ASSERT_EQ(rig.prompter.messages.size(), c.messages.size()) << c.what;
+        for (std::size_t i = 0; i < c.messages.size(); ++i)
+            EXPECT_EQ(rig.prompter.messages[i].text.rfind(c.messages[i], 0), 0u) << c.what;
+        EXPECT_TRUE(rig.logic.keyDisabled()) << c.what << ": the box is kept";
+    }
+}
+
+TEST(KeyMapLogic, CatalogueChoiceIsNeverCarriedToAnotherKey) {
+    Rig rig;
+    rig.open(recordOf(KeyFunctionKind::CatalogueFunction, {0x00, 0xE0, 0x06, 0x00}));
+    EXPECT_EQ(rig.save(), KeyMapEnd::Ok);
+    EXPECT_EQ(rig.result.functionName, "复制");
+    rig.open(recordOf(KeyFunctionKind::SingleKey, {0x42}, 1));  // the next key
+    EXPECT_EQ(rig.logic.tree().selected, std::nullopt);
+    EXPECT_EQ(rig.logic.tree().expanded, std::nullopt);
+    rig.tab(2);
+    EXPECT_EQ(rig.save(), KeyMapEnd::Open) << "nothing chosen: the dialog asks";
+    ASSERT_EQ(rig.prompter.messages.size(), 1u);
+    EXPECT_EQ(rig.prompter.messages[0].text, keymap_texts::kChooseSubItem);
+}
+
+TEST(KeyMapLogic, CombinationRefusesMediaKeysWithAHint) {
+    Rig rig;
+    rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
+    rig.logic.onFieldFocused(KeyMapField::Combination);
+    rig.logic.captureKey(kLCtrl);
+    rig.logic.captureKey(0xAF);  // volume up
+    EXPECT_EQ(rig.logic.hint(), keymap_texts::kCombinationKeysOnly);
+    EXPECT_EQ(rig.logic.combinationText(), "LCtrl ");
+    EXPECT_EQ(rig.buffer(), (std::vector<std::uint8_t>{kLCtrl, 0, 0, 0}));
+    testing::RecordingCanvas canvas;
+    paintKeyMap(canvas, rig.logic, "/skin/Custom");
+    EXPECT_NE(canvas.indexOf("text " + std::string(keymap_texts::kCombinationKeysOnly) + " 20,165 #40c0ff 14"), -1);
+    rig.logic.captureKey(0x43);
+    EXPECT_EQ(rig.logic.hint(), "");
+    EXPECT_EQ(rig.logic.combinationText(), "LCtrl + C ");
+    rig.logic.onFieldFocused(KeyMapField::SingleKey);
+    rig.logic.captureKey(0xAF);  // a single media key is a consumer entry: taken
+    EXPECT_EQ(rig.logic.singleKeyText(), "Volume UP ");
 }
 
 TEST(KeyMapLogic, TabSwitchesLeaveTheKeysRecordAlone) {

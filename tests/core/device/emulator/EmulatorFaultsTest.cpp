@@ -46,6 +46,18 @@ TEST_F(EmulatorTest, FaultsCanStartPartWayThrough) {
     EXPECT_EQ(readData(8).size(), kDataReportPayload);
 }
 
+TEST_F(EmulatorTest, SlowDataReportsComeOneByOneUntilCleared) {
+    emulator.slowDataReports(30ms);
+    set(makeCommandReport(kReadKeyTable));
+    EXPECT_TRUE(readData(1, 5ms).empty()) << "the first report is not due yet";
+    const auto start = SteadyClock::now();
+    EXPECT_EQ(readData(8, 1s).size(), 8 * kDataReportPayload) << "every report comes, late";
+    EXPECT_GE(SteadyClock::now() - start, 8 * 30ms - 30ms);
+    emulator.clearFaults();
+    set(makeCommandReport(kReadKeyTable));
+    EXPECT_EQ(readData(8, 0ms).size(), 8 * kDataReportPayload);
+}
+
 TEST_F(EmulatorTest, ALateAcknowledgementArrivesAfterItsDelayAndWakesTheReader) {
     emulator.delayAcks(60ms, 1);
     set(kReportRateOne);
