@@ -19,6 +19,8 @@ packages=(
   # a display for windows on a machine without one; desk tests: real input events, and a
   # screenshot of the screen when one fails
   xvfb xauth xdotool imagemagick
+  # desk tests: a stand-in for a desktop's key binding (an X11 client's passive key grab)
+  libxcb1-dev
   # opening files, folders and web pages with the desktop's default program
   xdg-utils
   # the Debian package (dpkg-shlibdeps finds its library dependencies) and the checks of the
