@@ -1,5 +1,6 @@
 #include "dialogs/CKeyMap.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -255,12 +256,15 @@ void CKeyMap::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     dragging_ = false;
     pressPoint_.reset();
-    if (KeyMapLogic::dragsWindow(p.x(), p.y())) pressPoint_ = event->globalPosition().toPoint();
+    if (logic_.dragsWindow(p.x(), p.y())) pressPoint_ = event->globalPosition().toPoint();
 }
 
 void CKeyMap::mouseMoveEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
-    if (pressPoint_ && (event->buttons() & Qt::LeftButton) && global != *pressPoint_) {
+    // A drag starts only beyond the platform's drag distance: a hand that trembles while it clicks
+    // still clicks.
+    if (pressPoint_ && (event->buttons() & Qt::LeftButton) &&
+        (dragging_ || (global - *pressPoint_).manhattanLength() >= QApplication::startDragDistance())) {
         // Dragging from any point that is not a button moves the window: the window manager's
         // move where there is one, else the dialog follows the pointer.
         if (!dragging_) {

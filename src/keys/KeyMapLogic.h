@@ -143,8 +143,11 @@ class KeyMapLogic {
     KeyMapEnd onLeftButtonUp(int x, int y);
     // True when a picture under the pointer changed (hover state).
     bool onMouseMove(int x, int y);
-    // Whether a press at the point drags the window (it is on no button).
-    static bool dragsWindow(int x, int y) { return hitTestKeyMapButton(x, y) == kNoButton; }
+    // Whether a press at the point may drag the window: it is on no button and, on the host-action
+    // tab, on none of the rows' areas, so a click there is never taken for the start of a drag.
+    bool dragsWindow(int x, int y) const {
+        return hitTestKeyMapButton(x, y) == kNoButton && !(activeTab_ == 3 && hitTestActionArea(x, y));
+    }
     void selectMacro(std::optional<std::size_t> entry) { selectedMacro_ = entry; }
     void selectTreeItem(std::optional<std::size_t> item) { selectedTreeItem_ = item; }
 

@@ -36,6 +36,24 @@ class Painter {
     const std::filesystem::path& folder_;
 };
 
+// The path field runs from x 83 to 243, up to the browse button; the text starts at 85.
+constexpr int kPathX = 85;
+constexpr int kPathWidth = 243 - kPathX;
+
+// A path shown as the field's box holds it: a name too long for the box loses characters after
+// its leading "..", so its end (the file's name and extension) stays in sight.
+std::string fitActionPath(Canvas& canvas, const std::string& shown) {
+    if (canvas.textWidth(shown, kTextHeight, kFace) <= kPathWidth) return shown;
+    const std::string_view dots = "..";
+    const std::size_t from = shown.rfind(dots, 0) == 0 ? dots.size() : 0;
+    for (std::size_t i = from + 1; i < shown.size(); ++i) {
+        if ((static_cast<unsigned char>(shown[i]) & 0xC0) == 0x80) continue;  // inside a character
+        std::string fitted = std::string(dots) + shown.substr(i);
+        if (canvas.textWidth(fitted, kTextHeight, kFace) <= kPathWidth) return fitted;
+    }
+    return std::string(dots);
+}
+
 void paintActionPanel(Painter& p, const KeyMapLogic& logic) {
     p.image("宏-底.png", 15, 66);
     for (int row = 0; row < kActionRows; ++row) {
@@ -49,7 +67,7 @@ void paintActionPanel(Painter& p, const KeyMapLogic& logic) {
         for (int row = 0; row < kActionRows; ++row)
             p.image(row == *selected ? "enable.png" : "Disable.png", 15, 72 + 30 * row);
     if (const auto row = logic.actionRow()) {
-        p.text(shortenActionPath(logic.result().actionPath), 85, 69 + 30 * *row);
+        p.text(fitActionPath(p.canvas(), shortenActionPath(logic.result().actionPath)), kPathX, 69 + 30 * *row);
         p.image("enable.png", 15, 72 + 30 * *row);
     }
 }

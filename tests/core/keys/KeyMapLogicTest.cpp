@@ -235,8 +235,27 @@ TEST(KeyMapLogic, HitTests) {
     for (const auto& c : cases) {
         EXPECT_EQ(hitTestKeyMapButton(c.x, c.y), c.button) << c.x << "," << c.y;
         EXPECT_EQ(hitTestActionArea(c.x, c.y), c.area) << c.x << "," << c.y;
-        EXPECT_EQ(KeyMapLogic::dragsWindow(c.x, c.y), c.button == kNoButton);
     }
+}
+
+// A press on an area with a click action never starts a window drag, on the host-action tab its
+// radios, labels, paths and browse buttons included.
+TEST(KeyMapLogic, DragsOnlyFromPlacesWithoutAClickAction) {
+    Rig rig;
+    rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
+    struct Case {
+        int x, y;
+        bool tab0, tab3;
+    };
+    const Case cases[] = {
+        {5, 5, true, true},       {280, 257, false, false}, {16, 255, false, false},
+        {20, 75, true, false},    {280, 165, true, false},  {150, 230, true, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rig.logic.dragsWindow(c.x, c.y), c.tab0) << c.x << "," << c.y;
+    rig.tab(3);
+    for (const auto& c : cases)
+        EXPECT_EQ(rig.logic.dragsWindow(c.x, c.y), c.tab3) << c.x << "," << c.y;
 }
 
 TEST(KeyMapLogic, BoxThreePixelsOutsideTogglesIt) {
@@ -543,6 +562,20 @@ TEST(KeyMapLogic, ShortenedPaths) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(shortenActionPath(c.path), c.shown) << c.path;
+}
+
+TEST(KeyMapPainter, LongFileNamesFitTheirField) {
+    Rig rig;
+    const std::string name = std::string(40, 'x') + ".mp3";
+    rig.open(recordOf(KeyFunctionKind::PlaySound, {0x0A, 0, 0x41}, 0, "/home/user/music/" + name));
+    testing::RecordingCanvas canvas;
+    paintKeyMap(canvas, rig.logic, "/skin/Custom");
+    const auto texts = canvas.starting("text ..");
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string shown = texts[0].substr(5, texts[0].find(' ', 5) - 5);
+    EXPECT_LE(canvas.textWidth(shown, 14, "Arial"), 243 - 85) << shown;
+    EXPECT_TRUE(shown.ends_with("xx.mp3")) << shown;
+    EXPECT_NE(texts[0].find(" 85,69 "), std::string::npos);
 }
 
 TEST(KeyMapPainter, HostActionTabShowsTheChosenRow) {
