@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWindow>
 #include <vector>
 
@@ -25,6 +26,14 @@ constexpr const char* kKeyMapTitle = "按键设置";
 
 // Fields and the macro list: white text on RGB(109, 109, 109).
 constexpr const char* kControlStyle = "color: white; background-color: rgb(109, 109, 109); border: none;";
+// Scroll bars of the tree and the macro list, dark like the skin around them.
+constexpr const char* kScrollBarStyle =
+    "QScrollBar:vertical { background: rgb(42, 42, 42); width: 10px; margin: 0; border: none; }"
+    "QScrollBar::handle:vertical { background: rgb(96, 96, 100); min-height: 20px; border-radius: 4px;"
+    " margin: 1px; }"
+    "QScrollBar::handle:vertical:hover { background: rgb(140, 140, 146); }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
 
 template <typename Widget>
 void place(Widget* widget, const KeyMapControlRect& rect) {
@@ -71,7 +80,7 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
         field->installEventFilter(this);
 
     macroList_ = new QListWidget(this);
-    macroList_->setStyleSheet(kControlStyle);
+    macroList_->setStyleSheet(QString::fromUtf8(kControlStyle) + QString::fromUtf8(kScrollBarStyle));
     macroList_->setFrameShape(QFrame::NoFrame);
     macroList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     place(macroList_, kKeyMapMacroListRect);
@@ -101,6 +110,7 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
     });
 
     tree_ = new VividTree(this);
+    tree_->verticalScrollBar()->setStyleSheet(QString::fromUtf8(kScrollBarStyle));
     place(tree_, kKeyMapTreeRect);
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (filling_) return;
