@@ -2,7 +2,7 @@
 # tarnholt-cli with the emulator's faults switched on for one run: a save whose acknowledgements
 # are dropped or too late exits 3, names what was not written, and still ends with the closing
 # lighting report;
-# a keyboard this user may not open is told apart from a missing one.
+# a keyboard this user may not open is told apart from a missing one; a slow keyboard is read whole.
 set -euo pipefail
 cli="$1"
 work="$(mktemp -d)"
@@ -33,6 +33,14 @@ rc=0
 [ "$rc" = 2 ] || fail "a keyboard that may not be opened gave exit $rc"
 grep -q "may not open it (permission denied)" denied.txt || fail "no access message: $(cat denied.txt)"
 grep -q "no keyboard found" denied.txt && fail "a keyboard that may not be opened is reported as missing"
+
+# A slow keyboard: the read-out takes seconds, but it is whole.
+start=$(date +%s%N)
+"$cli" --emulate=kb.state --emulate-faults=slow-read show --json > slow.json || fail "a slow read-out failed"
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed_ms" -ge 1500 ] || fail "the slow-read fault did not slow the read-out (${elapsed_ms} ms)"
+"$cli" --emulate=kb.state show --json > quick.json
+cmp -s slow.json quick.json || fail "the slow read-out read something else"
 
 for bad in "--emulate --emulate-faults=melt" "--emulate-faults=drop-acks"; do
     rc=0
