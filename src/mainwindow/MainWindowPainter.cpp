@@ -14,7 +14,7 @@ constexpr const char* kFace = "黑体";
 constexpr Colour kNoticeColour = 0x40C0FF;  // RGB(255, 192, 64): stands out on the dark card
 
 void copyKey(Canvas& canvas, const std::filesystem::path& lit, std::size_t key) {
-    const KeyRect& r = keyRects[key];
+    const HitRect& r = keyRects[key];
     if (r.empty()) return;  // not on the picture
     canvas.copyImageRect(lit, r.left, r.top, r.right - r.left, r.bottom - r.top, r.left + kKeyboardOriginX,
                          r.top + kKeyboardOriginY);
