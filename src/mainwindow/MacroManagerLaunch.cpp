@@ -10,8 +10,12 @@ namespace tarnholt {
 
 Status finishMacroManager(const MacroLibrary& library, std::span<const MacroMove> moves, Settings& settings,
                           const std::filesystem::path& dataFolder, Prompter& prompter) {
-    rebindMacroKeys(moves, settings);
-    buildMacroSlots(library, settings.image);
+    {
+        // A writer of the image like the device's read-out, under the same lock.
+        const auto writers = settings.lockWriters();
+        rebindMacroKeys(moves, settings);
+        buildMacroSlots(library, settings.image);
+    }
 
     std::string unsaved;
     const auto save = [&](const char* name, const Status& saved) {
