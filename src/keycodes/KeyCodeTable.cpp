@@ -109,6 +109,13 @@ const KeyCodeTable& keyCodeTable() {
     return table;
 }
 
+std::string bareNameOf(std::uint8_t code) {
+    std::string name = nameOf(code);
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
 bool isConsumerCode(std::uint8_t code) {
     return code == 0xAE || code == 0xAF || code == 0xB3 || code == 0xB5;
 }

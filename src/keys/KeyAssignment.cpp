@@ -46,7 +46,7 @@ Status checkResult(const KeyAssignmentResult& result) {
         for (int i = 0; i < std::min(result.keyCount, 3); ++i)
             if (result.keyBuffer[i] != 0 && !isKeyboardUsageCode(result.keyBuffer[i]))
                 return Status::failure("a combination takes only keys sent as keyboard usages, not \"" +
-                                       nameOf(result.keyBuffer[i]) + "\"");
+                                       bareNameOf(result.keyBuffer[i]) + "\"");
     if (isHostAction(result.resultKind) && result.actionPath.empty())
         return Status::failure("a host action needs a path");
     // The record holds 255 UTF-16 units; a cut path would start something else, or nothing.

@@ -19,9 +19,7 @@ namespace {
 
 // A key name without the space that joins names.
 std::string shownName(std::uint8_t code) {
-    std::string name = nameOf(code);
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
+    std::string name = bareNameOf(code);
     if (!name.empty()) return name;
     char code16[8];
     std::snprintf(code16, sizeof code16, "0x%02X", code);
