@@ -19,6 +19,8 @@ packages=(
   # a display for windows on a machine without one; desk tests: real input events, and a
   # screenshot of the screen when one fails
   xvfb xauth xdotool imagemagick
+  # desk tests: the stacking order of the windows (xwininfo)
+  x11-utils
   # desk tests: a stand-in for a desktop's key binding (an X11 client's passive key grab)
   libxcb1-dev
   # opening files, folders and web pages with the desktop's default program
@@ -26,6 +28,8 @@ packages=(
   # the Debian package (dpkg-shlibdeps finds its library dependencies) and the checks of the
   # installed desktop entry and AppStream metainfo
   dpkg-dev appstream desktop-file-utils
+  # the check of the manual pages (groff renders them with warnings on)
+  groff-base
 )
 if [ "${1:-}" = windows ]; then
   packages+=(

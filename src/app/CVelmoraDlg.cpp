@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "dialogs/CKeyMap.h"
+#include "mainwindow/EmulatorNote.h"
 #include "mainwindow/MainWindowPainter.h"
 #include "settings/StateFile.h"
 #include "update/VersionCheck.h"
@@ -63,6 +64,7 @@ QImage CVelmoraDlg::render() {
         const auto writers = settings_->lockWriters();
         paintMainWindow(canvas_, folders_, state_, *settings_, *this);
     }
+    if (services_.emulated) paintEmulatorNote(canvas_);
     return canvas_.finish();
 }
 

@@ -26,6 +26,8 @@ const Fault kFaults[] = {
     {"slow-read", [](KeyboardEmulator& e) { e.slowDataReports(kSlowReadPerReport); }},
     // Listed but not to be opened by this user, as a keyboard without the device rule.
     {"deny-access", [](KeyboardEmulator& e) { e.denyAccess(); }},
+    // Not connected at all.
+    {"unplugged", [](KeyboardEmulator& e) { e.remove(); }},
 };
 
 const Fault* findFault(std::string_view name) {
