@@ -94,7 +94,7 @@ TEST(KeyDialogLaunch, OkCommitsAndSavesCancelLeavesEverything) {
 // the read-out, and the dialog opened afterwards shows the key as the keyboard holds it (enabled).
 TEST(KeyDialogLaunch, NothingActsOnTheSettingsBeforeTheReadOutArrived) {
     testing::EmulatedServices env;
-    env.emulator.slowDataReports(std::chrono::milliseconds(10));  // about a second in all
+    env.emulator.slowDataReports(std::chrono::milliseconds(20));  // about two seconds in all
     auto window = std::make_unique<CVelmoraDlg>(env.services);
     window->initialise();
     window->show();
