@@ -31,13 +31,19 @@ bool CVelmoraDlg::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         // Hovering a key tells its present function.
         auto* help = static_cast<QHelpEvent*>(event);
-        const std::uint8_t key = hitTestKey(help->pos().x(), help->pos().y());
+        // Nothing is known of a key before the read-out arrived.
+        const std::uint8_t key =
+            state_.readOutPending ? kNoKey : hitTestKey(help->pos().x(), help->pos().y());
         if (key == kNoKey) {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(),
-                               QString::fromStdString(keyFunctionText(key, *settings_, *macroLibrary_)), this);
+            std::string text;
+            {
+                const auto writers = settings_->lockWriters();
+                text = keyFunctionText(key, *settings_, *macroLibrary_);
+            }
+            QToolTip::showText(help->globalPos(), QString::fromStdString(text), this);
         }
         return true;
     }

@@ -5,7 +5,9 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -110,12 +112,19 @@ TEST(KeyDialogLaunch, NothingActsOnTheSettingsBeforeTheReadOutArrived) {
         window->router().release(x, y);
     EXPECT_EQ(window->keyDialog(), nullptr);
     EXPECT_TRUE(window->state().lightingCollapsed);
+    auto tooltipAtEsc = [&] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(kEscX, kEscY), window->mapToGlobal(QPoint(kEscX, kEscY)));
+        QCoreApplication::sendEvent(window.get(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tooltipAtEsc(), "") << "nothing is known of a key yet";
     ASSERT_EQ(window->settingsLoadedCount(0), 0) << "the read-out was not slow enough to show anything";
     EXPECT_EQ(image(), before);
 
     ASSERT_TRUE(testing::waitUntil([&] { return window->settingsLoadedCount(0) >= 1; }, 20000));
     EXPECT_FALSE(window->state().readOutPending);
     EXPECT_TRUE(settings.image.keyEnabled(keySlot(kEsc)));
+    EXPECT_EQ(tooltipAtEsc().toStdString(), "Esc → 默认");
     bool ticked = true;
     QTimer::singleShot(0, window.get(), [&] {
         ASSERT_TRUE(window->keyDialog());
