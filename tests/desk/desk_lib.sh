@@ -171,6 +171,8 @@ desk_start() {
     # A server that goes away before the window connects (seen when other X servers come and go
     # on the machine) gets one more try with a fresh server.
     local attempt
+    # "keymap.bin" as it was before the window started: a test may have made it already.
+    DESK_STATE_STAMP="$(stat -c %y "$DESK_PROGRAM/keymap.bin" 2>/dev/null || echo none)"
     for attempt in 1 2 3; do
         desk_start_x
         QT_QPA_PLATFORM=xcb \
@@ -192,14 +194,18 @@ desk_start() {
 }
 
 # Whether the start-up read-out reached the window (it saved "keymap.bin" with the keyboard's values).
+# The window writes "keymap.bin" first when the read-out arrived (until then it takes no clicks on
+# the settings), so the file must have been written since the start and hold the enable bits.
 desk_readout_arrived() {
-    od -An -tx1 -j $((0x1D20)) -N 1 "$DESK_PROGRAM/keymap.bin" 2>/dev/null | grep -qv 00
+    local stamp
+    stamp="$(stat -c %y "$DESK_PROGRAM/keymap.bin" 2>/dev/null)" || return 1
+    [ "$stamp" != "${DESK_STATE_STAMP:-none}" ] &&
+        od -An -tx1 -j $((0x1D20)) -N 1 "$DESK_PROGRAM/keymap.bin" 2>/dev/null | grep -qv 00
 }
 
 desk_wait_readout() {
-    # The window has the start-up read-out once "keymap.bin" holds the keyboard's enable bits (the
-    # first of them set, as on every keyboard these tests start from); a dialog opened before would
-    # start from an image without them.
+    # The window has the start-up read-out once it wrote "keymap.bin" with the keyboard's enable
+    # bits (the first of them set, as on every keyboard these tests start from).
     desk_poll 20 desk_readout_arrived || desk_fail "the start-up read-out never reached the window"
 }
 
