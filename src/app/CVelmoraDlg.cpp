@@ -60,7 +60,11 @@ CVelmoraDlg::~CVelmoraDlg() {
 }
 
 QImage CVelmoraDlg::render() {
-    paintMainWindow(canvas_, folders_, state_, *settings_, *this);
+    {
+        // Painting stores the shown sliders' positions in the image: a writer like any other.
+        const auto writers = settings_->lockWriters();
+        paintMainWindow(canvas_, folders_, state_, *settings_, *this);
+    }
     if (services_.emulated) paintEmulatorNote(canvas_);
     return canvas_.finish();
 }
@@ -130,7 +134,13 @@ void CVelmoraDlg::startWindowMove() {
 
 void CVelmoraDlg::closeWindow() {
     // Edits not saved are dropped: the state file keeps the last committed configuration.
-    if (!saveStateFile(services_.folders.data, *settings_, StateBlocks::Shadow)) {
+    bool saved = false;
+    {
+        // The start-up read-out may still be committing the shadow.
+        const auto writers = settings_->lockWriters();
+        saved = saveStateFile(services_.folders.data, *settings_, StateBlocks::Shadow).ok();
+    }
+    if (!saved) {
         qWarning("Tarnholt: cannot write %s", kStateFileName);
     }
     accept();

@@ -74,7 +74,9 @@ void ClickRouter::release(int x, int y) {
         if (kEffectLinesRect.contains(x, y)) {
             const int line = (y - kEffectListTop) / kListLineHeight;
             state_.effectHover = static_cast<std::uint8_t>(line);
-            kEffectSetting.set(image_, kEffectSetting.choices[static_cast<std::size_t>(line)].value);
+            writeImage([&](SettingsImage& image) {
+                kEffectSetting.set(image, kEffectSetting.choices[static_cast<std::size_t>(line)].value);
+            });
         }
         state_.effectListOpen = false;
     } else if (state_.responseListOpen) {
@@ -82,17 +84,27 @@ void ClickRouter::release(int x, int y) {
         if (responseLinesRect(top).contains(x, y)) {
             const int line = (y - top) / kListLineHeight;
             state_.responseHover = static_cast<std::uint8_t>(line);
-            kKeyResponseSetting.set(image_, static_cast<std::uint8_t>(kKeyResponseSetting.min + line));
+            writeImage([&](SettingsImage& image) {
+                kKeyResponseSetting.set(image, static_cast<std::uint8_t>(kKeyResponseSetting.min + line));
+            });
         }
         state_.responseListOpen = false;
     } else if (state_.helpShown) {
         releaseOnHelp(x, y);
+    } else if (state_.readOutPending) {
+        // The keyboard's settings are still on their way: a key, a section or a button acting on
+        // them now would act on what the read-out is about to replace. The window says so.
+        if (const auto zone = hitTestZone(state_, x, y); zone && worksDuringReadOut(*zone)) runZone(*zone);
     } else {
         if (const auto zone = hitTestZone(state_, x, y)) runZone(*zone);
         state_.currentKey = hitTestKey(x, y);
         if (state_.currentKey != kNoKey) host_.openKeyDialog(state_.currentKey);
     }
     host_.repaint();
+}
+
+bool ClickRouter::worksDuringReadOut(int zone) {
+    return zone == kZoneHelp || zone == kZoneMinimise || zone == kZoneClose;
 }
 
 void ClickRouter::runZone(int zone) {
@@ -110,25 +122,25 @@ void ClickRouter::runZone(int zone) {
             state_.effectListOpen = true;
             break;
         case kZoneDirectionTop:
-            kDirectionSetting.set(image_, code(WaveDirection::Top));
+            writeImage([&](SettingsImage& image) { kDirectionSetting.set(image, code(WaveDirection::Top)); });
             break;
         case kZoneDirectionBottom:
-            kDirectionSetting.set(image_, code(WaveDirection::Bottom));
+            writeImage([&](SettingsImage& image) { kDirectionSetting.set(image, code(WaveDirection::Bottom)); });
             break;
         case kZoneDirectionRight:
-            kDirectionSetting.set(image_, code(WaveDirection::Right));
+            writeImage([&](SettingsImage& image) { kDirectionSetting.set(image, code(WaveDirection::Right)); });
             break;
         case kZoneDirectionLeft:
-            kDirectionSetting.set(image_, code(WaveDirection::Left));
+            writeImage([&](SettingsImage& image) { kDirectionSetting.set(image, code(WaveDirection::Left)); });
             break;
         case kZoneMacroManager:
             host_.openMacroManager();
             break;
         case kZoneGameOn:
-            image_.gameMode() = 1;
+            writeImage([](SettingsImage& image) { image.gameMode() = 1; });
             break;
         case kZoneGameOff:
-            image_.gameMode() = 0;
+            writeImage([](SettingsImage& image) { image.gameMode() = 0; });
             break;
         case kZoneResponseBar:
             state_.responseListOpen = true;
@@ -160,10 +172,10 @@ void ClickRouter::runZone(int zone) {
             host_.repaint();
             break;
         case kZoneWinLockOn:
-            image_.winLock() = 1;
+            writeImage([](SettingsImage& image) { image.winLock() = 1; });
             break;
         case kZoneWinLockOff:
-            image_.winLock() = 0;
+            writeImage([](SettingsImage& image) { image.winLock() = 0; });
             break;
         default:
             break;

@@ -27,6 +27,13 @@ class ClickRouter {
 
   private:
     void runZone(int zone);
+    // Whether a zone still works while the start-up read-out runs: only the window's own buttons.
+    static bool worksDuringReadOut(int zone);
+    template <typename Write>
+    void writeImage(Write write) {
+        const auto lock = host_.lockSettingsWriters();
+        write(image_);
+    }
     void releaseOnHelp(int x, int y);
 
     MainWindowState& state_;

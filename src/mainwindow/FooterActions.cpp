@@ -55,12 +55,12 @@ FooterOutcome restoreFactorySettings(FooterContext& context) {
     }
     Settings& settings = context.settings;
     setSlidersFromImage(settings.image, context.sliders);
-    settings.keyMarks.fill(0);
-    std::ranges::fill(settings.image.keyEnableBits(), 0xFF);
-    std::ranges::fill(settings.keyFunctionTable.bytes(), 0);
-    refillKeyCodes(settings.keyFunctionTable);
     {
         auto writers = settings.lockWriters();
+        settings.keyMarks.fill(0);
+        std::ranges::fill(settings.image.keyEnableBits(), 0xFF);
+        std::ranges::fill(settings.keyFunctionTable.bytes(), 0);
+        refillKeyCodes(settings.keyFunctionTable);
         settings.commit();
     }
     saveCurrentState(context);

@@ -3,6 +3,7 @@
 // requests out; tests record them.
 
 #include <cstdint>
+#include <mutex>
 
 namespace tarnholt {
 
@@ -24,6 +25,9 @@ class MainWindowHost {
     virtual void openMacroManager() = 0;
     virtual void openProfiles() = 0;
     virtual void openKeyDialog(std::uint8_t key) = 0;
+    // Held while the router writes the settings image: the lock of every other writer (the
+    // device's read-out among them). None by default.
+    virtual std::unique_lock<std::mutex> lockSettingsWriters() { return {}; }
 };
 
 }  // namespace tarnholt

@@ -1,6 +1,6 @@
 #include "CliSession.h"
 
-#include "EmulatorFaults.h"
+#include "device/emulator/EmulatorFaults.h"
 
 #include <ostream>
 

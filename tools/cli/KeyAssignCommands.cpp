@@ -84,10 +84,7 @@ int runAssign(CliContext& context) {
         context.err << "tarnholt-cli: " << finished.error() << "\n";
         return kExitUsage;
     }
-    std::string name = nameOf(result.currentKeyCode);
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
-    context.out << "key " << int(result.currentKey) << " (" << name << "): entry "
+    context.out << "key " << int(result.currentKey) << " (" << bareNameOf(result.currentKeyCode) << "): entry "
                 << entryText(settings.image, result.currentKey)
                 << (settings.image.keyEnabled(keySlot(result.currentKey)) ? "" : ", disabled") << "\n";
     return session->sync(context);

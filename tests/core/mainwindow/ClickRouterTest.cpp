@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ class RecordingHost : public MainWindowHost {
   public:
     std::vector<std::string> calls;
     int repaints = 0;
+    int locks = 0;
+    std::mutex writers;
+    std::unique_lock<std::mutex> lockSettingsWriters() override {
+        ++locks;
+        return std::unique_lock<std::mutex>(writers);
+    }
     void repaint() override { ++repaints; }
     void hideWindow() override { calls.push_back("hide"); }
     void startWindowMove() override { calls.push_back("move window"); }
@@ -104,9 +111,32 @@ TEST_F(Router, ZoneActionsChangeTheImageAndState) {
     };
     for (const auto& c : cases) {
         image.bytes[c.offset] = 0xEE;
+        const int locks = host.locks;
         click(c.x, c.y);
         EXPECT_EQ(image.bytes[c.offset], c.value) << c.x << "," << c.y;
+        EXPECT_EQ(host.locks, locks + 1) << "written under the writers' lock";
     }
+}
+
+// Until the start-up read-out arrived, nothing may act on the settings it is about to replace.
+TEST_F(Router, WhileTheReadOutRunsOnlyTheWindowButtonsWork) {
+    state.readOutPending = true;
+    const SettingsImage before = image;
+    for (auto [x, y] : {std::pair{359, 227} /* Esc */, {950, 620} /* save */, {100, 120} /* lighting */,
+                        {150, 225} /* Win Lock */, {50, 620} /* profiles */, {100, 150} /* macros */})
+        click(x, y);
+    EXPECT_EQ(image, before);
+    EXPECT_TRUE(state.lightingCollapsed);
+    EXPECT_TRUE(host.calls.empty());
+    click(940, 10);
+    EXPECT_TRUE(state.helpShown);
+    click(10, 600);  // closes the overlay
+    click(960, 10);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"hide"});
+
+    state.readOutPending = false;
+    click(359, 227);
+    EXPECT_EQ(host.calls.back(), "key 0");
 }
 
 TEST_F(Router, DirectionButtonsActWhileHiddenAndWinLockWhileGameSectionFolded) {
