@@ -13,6 +13,7 @@
 #include "common/NativeFile.h"
 #include "common/PathText.h"
 #include "common/RenameNoReplace.h"
+#include "profiles/ProfileContents.h"
 #include "profiles/ProfileNames.h"
 #include "profiles/ProfileTexts.h"
 #include "settings/ConfigurationFile.h"
@@ -178,19 +179,32 @@ ProfileResult ProfileStore::loadProfile() {
     if (!selection_) return tell(ProfileOutcome::Refused, texts::kSelectToOpen);
     const std::optional<std::string> chosen = prompter_.chooseOpenFile(chooserRequest());
     if (!chosen) return {ProfileOutcome::Cancelled, {}, {}};
+    return loadFrom(pathFromUtf8(*chosen), paths_[*selection_], items_[*selection_]);
+}
 
-    Status status;
-    bool loaded = false;
+// Reads the whole file aside first: only a complete profile the keyboard can take replaces the
+// current configuration, and `alsoInto` (the selected profile) takes the result.
+ProfileResult ProfileStore::loadFrom(const fs::path& source, const std::optional<fs::path>& alsoInto,
+                                     std::string name) {
+    auto image = std::make_unique<SettingsImage>();
+    auto table = std::make_unique<KeyFunctionTable>();
+    if (const Status read = readProfileFile(source, *image, *table); !read)
+        return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error());
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(source, sizeError);
+    if (sizeError) return tell(ProfileOutcome::Failed, texts::kReadFailed, sizeError.message());
+    if (const auto problem = profileContentsProblem(size, *image))
+        return tell(ProfileOutcome::Refused, std::string(texts::kNotLoaded) + *problem);
+
+    Status written;
     {
         auto lock = settings_.lockWriters();
-        status = readProfileFile(pathFromUtf8(*chosen), settings_.image, settings_.keyFunctionTable);
-        loaded = status.ok();
-        if (loaded)
-            status = writeConfigurationFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
+        settings_.image = *image;
+        settings_.keyFunctionTable = *table;
+        if (alsoInto) written = writeConfigurationFile(*alsoInto, settings_.image, settings_.keyFunctionTable);
     }
-    if (!loaded) return tell(ProfileOutcome::Failed, texts::kReadFailed, status.error());
-    if (!status) return tell(ProfileOutcome::Failed, texts::kWriteFailed, status.error());
-    return {ProfileOutcome::Done, items_[*selection_], {}};
+    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
+    return {ProfileOutcome::Done, std::move(name), {}};
 }
 
 ProfileResult ProfileStore::deleteProfile() {
@@ -267,13 +281,7 @@ ProfileResult ProfileStore::saveAs(std::string_view name) {
 ProfileResult ProfileStore::loadNamed(std::string_view name) {
     const auto index = find(name);
     if (!index) return tell(ProfileOutcome::Refused, texts::kNotFound);
-    Status read;
-    {
-        auto lock = settings_.lockWriters();
-        read = readProfileFile(paths_[*index], settings_.image, settings_.keyFunctionTable);
-    }
-    if (!read) return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error());
-    return {ProfileOutcome::Done, std::string(name), {}};
+    return loadFrom(paths_[*index], std::nullopt, std::string(name));
 }
 
 }  // namespace tarnholt

@@ -29,7 +29,8 @@ std::filesystem::path profileFolder(const std::filesystem::path& dataFolder);
 
 enum class ProfileOutcome {
     Done,
-    Refused,    // not run: nothing selected, too many profiles, a bad or taken name, an unchanged name
+    Refused,    // not run: nothing selected, too many profiles, a bad or taken name, an unchanged name,
+                // a profile that may not be loaded
     Cancelled,  // the user cancelled a chooser or the confirmation
     Failed,     // a file could not be read, written, renamed or deleted
 };
@@ -65,8 +66,10 @@ class ProfileStore {
     ProfileResult newProfile();   // an empty profile under the first free "Profile_N" name
     ProfileResult copyProfile();  // the selected profile under "复制 NAME"
     ProfileResult saveProfile();  // the current configuration into the selected profile, and an export copy
-    ProfileResult
-    loadProfile();  // a chosen file into the current configuration, then into the selected profile
+    // A chosen file into the current configuration, then into the selected profile. Only a whole
+    // profile whose settings are in range loads (profileContentsProblem); any other is refused
+    // with its reason and changes nothing.
+    ProfileResult loadProfile();
     ProfileResult deleteProfile();  // the selected profile, after the user confirms
     // An in-place edit changed the text of item `index` to `text`: the file is renamed.
     ProfileResult renameProfile(std::size_t index, std::string_view text);
@@ -78,6 +81,8 @@ class ProfileStore {
   private:
     ProfileResult tell(ProfileOutcome outcome, std::string_view text, std::string error = {});
     FileChooserRequest chooserRequest() const;
+    ProfileResult loadFrom(const std::filesystem::path& source,
+                           const std::optional<std::filesystem::path>& alsoInto, std::string name);
     bool nameTaken(const std::string& name) const;
     Status makeFolder() const;
 

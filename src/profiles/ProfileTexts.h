@@ -27,4 +27,11 @@ inline constexpr std::string_view kReadFailed = "配置文件读取失败\n";
 inline constexpr std::string_view kDeleteFailed = "配置文件删除失败\n";
 inline constexpr std::string_view kNotFound = "没有这个配置文件\n";
 
+// A profile that would switch the keyboard off is not loaded: the first line, then the reason.
+inline constexpr std::string_view kNotLoaded = "没有加载这个配置文件，当前设置没有改变：\n";
+inline constexpr std::string_view kProfileEmpty =
+    "它还没有保存过设置（新建的配置文件是空的）。请先选中它，用“保存”存入当前设置。";
+inline constexpr std::string_view kProfileWrongSize = "它不是完整的配置文件。文件大小 / 应有大小（字节）：";
+inline constexpr std::string_view kProfileOutOfRange = "其中的设置超出范围：";
+
 }  // namespace tarnholt::profile_texts
