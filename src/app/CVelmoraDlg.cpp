@@ -35,7 +35,8 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
                   } else {
                       QApplication::restoreOverrideCursor();
                   }
-              }},
+              },
+              [this] { return keyboardMissingText().toStdString(); }},
       canvas_(services.images),
       speed_(this, kSpeedSlider, this),
       reportRate_(this, kReportRateSlider, this),

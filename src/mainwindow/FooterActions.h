@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "common/Prompter.h"
 #include "common/Result.h"
@@ -31,6 +32,9 @@ struct FooterContext {
     std::filesystem::path dataFolder;  // where the state file is written
     // Told when the window waits for the keyboard (true) and when it is done (false).
     std::function<void(bool)> busy = {};
+    // What the window says when no keyboard can be used (none found, or one this user may not
+    // open); a save without a keyboard says it and keeps the changes.
+    std::function<std::string()> keyboardMissing = {};
 };
 
 enum class FooterOutcome {
@@ -46,6 +50,7 @@ FooterOutcome restoreFactorySettings(FooterContext& context);
 // the reverted values and writes the state file.
 void cancelChanges(FooterContext& context);
 // Writes the changed regions to the keyboard, commits what it confirmed and writes the state file.
+// Without a keyboard it says so and nothing is committed: the changes wait for the next save.
 FooterOutcome saveChanges(FooterContext& context);
 
 }  // namespace tarnholt

@@ -65,4 +65,18 @@ ChangedRegions compareRegions(const SettingsImage& current, const SettingsImage&
     return changed;
 }
 
+void copyRegions(const SettingsImage& from, SettingsImage& to, const ChangedRegions& which) {
+    if (which.gameMode) to.gameMode() = from.gameMode();
+    if (which.reportRate) to.reportRate() = from.reportRate();
+    if (which.keyResponse) to.keyResponse() = from.keyResponse();
+    if (which.keyTable) std::ranges::copy(from.keyTable(), to.keyTable().begin());
+    if (which.keyEnableBits) {
+        std::ranges::copy(from.keyEnableBits(), to.keyEnableBits().begin());
+        to.winLock() = from.winLock();
+    }
+    for (std::size_t i = 0; i < image_layout::kMacroSlotCount; ++i)
+        if (which.macroSlots[i]) std::ranges::copy(from.macroSlot(i), to.macroSlot(i).begin());
+    if (which.lighting) std::ranges::copy(from.lighting(), to.lighting().begin());
+}
+
 }  // namespace tarnholt

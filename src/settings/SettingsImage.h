@@ -155,5 +155,7 @@ struct ChangedRegions {
     bool operator==(const ChangedRegions&) const = default;
 };
 ChangedRegions compareRegions(const SettingsImage& current, const SettingsImage& shadow);
+// Copies the regions named in `which` (Win Lock goes with the enable bits).
+void copyRegions(const SettingsImage& from, SettingsImage& to, const ChangedRegions& which);
 
 }  // namespace tarnholt

@@ -206,6 +206,57 @@ TEST_F(MainWindowTest, RemovalClosesBothChannelsAndArrivalReopensAndRefreshes) {
     EXPECT_EQ(dialog->settingsLoadedCount(0), 2);
 }
 
+// Changes a save could not get onto the keyboard, because there was none or because it was pulled
+// out during the save, are still there when it comes back, and the next 保存 sends them.
+TEST_F(MainWindowTest, ChangesNotOnTheKeyboardSurviveItsReturnAndTheNextSaveSendsThem) {
+    struct Case {
+        const char* what;
+        bool removedFirst;  // or during the save, after its first reports
+        std::string message;
+    } const cases[] = {
+        {"no keyboard", true, kNoKeyboardNotice},
+        {"removed during the save", false, "键盘没有确认以下设置："},
+    };
+    start();
+    ASSERT_TRUE(waitForLoad());
+    int loads = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.messages.clear();
+        if (c.removedFirst) {
+            emulator.remove();
+            dialog->deviceRemoved();
+        } else {
+            emulator.removeAfterReports(3);
+        }
+        Settings& settings = dialog->settings();
+        const std::uint8_t gameMode = settings.image.gameMode() == 0 ? 1 : 0;
+        settings.image.gameMode() = gameMode;
+        settings.image.macroSlot(4)[0] = static_cast<std::uint8_t>(loads);
+        dialog->router().release(950, 620);  // 保存
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_TRUE(prompter.messages[0].text.starts_with(c.message)) << prompter.messages[0].text;
+        if (!c.removedFirst) dialog->deviceRemoved();
+        EXPECT_FALSE(dialog->link().commandChannelOpen());
+
+        KeyboardMemory away = emulator.memory();  // changed elsewhere meanwhile
+        away.keyResponse = static_cast<std::uint8_t>(loads + 3);
+        emulator.setMemory(away);
+        emulator.reinsert();
+        dialog->deviceArrived();
+        ASSERT_TRUE(waitForLoad(0, ++loads));
+        EXPECT_EQ(settings.image.gameMode(), gameMode);
+        EXPECT_EQ(settings.image.keyResponse(), loads + 2);
+
+        dialog->router().release(950, 620);  // 保存
+        const KeyboardMemory memory = emulator.memory();
+        EXPECT_EQ(memory.gameMode, gameMode);
+        EXPECT_EQ(memory.macroSlot(4)[0], loads - 1);
+        EXPECT_EQ(memory.keyResponse, loads + 2);
+        EXPECT_EQ(settings.shadowImage, settings.image);
+    }
+}
+
 TEST_F(MainWindowTest, RefreshOnlyNeitherReadsTheLightingNorChecksTheVersion) {
     // A keyboard older than this build expects: a full refresh would offer the updater.
     KeyboardMemory memory = emulator.memory();
