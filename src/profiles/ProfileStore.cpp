@@ -225,37 +225,59 @@ ProfileResult ProfileStore::deleteProfile() {
     return {ProfileOutcome::Done, std::move(name), {}};
 }
 
+// Why a name cannot be given to a profile file, or nothing: it must stay inside the folder, be
+// listed as itself, and leave room for the temporary name every later save writes first.
+std::optional<std::string_view> ProfileStore::nameProblem(std::string_view name,
+                                                          const std::string& fileName) const {
+    if (!isSafeProfileName(name)) return texts::kInvalidName;
+    if (!listsAsItself(fileName)) return texts::kNameHidesBin;
+    if (!fitsAtomicWrite(folder_, pathFromUtf8(fileName))) return texts::kNameTooLong;
+    return std::nullopt;
+}
+
 ProfileResult ProfileStore::renameProfile(std::size_t index, std::string_view text) {
     if (index >= items_.size()) {
         reload();
         return {ProfileOutcome::Refused, {}, {}};
     }
-    if (!isSafeProfileName(text)) {
+    // The item stays selected whatever the outcome, so a command chosen while its name was being
+    // typed acts on it.
+    const std::string oldText = items_[index];
+    const auto reloadSelecting = [this](const std::string& item) {
         reload();
-        return tell(ProfileOutcome::Refused, texts::kInvalidName);
+        select(find(item));
+    };
+    const std::string fileName = renamedFileName(text);
+    if (const auto problem = nameProblem(text, fileName)) {
+        reloadSelecting(oldText);
+        return tell(ProfileOutcome::Refused, *problem);
     }
-    const fs::path newPath = folder_ / pathFromUtf8(renamedFileName(text));
+    const fs::path newPath = folder_ / pathFromUtf8(fileName);
     // The unchanged name, or another listed profile's: the list simply shows the folder again.
     if (std::find(paths_.begin(), paths_.end(), newPath) != paths_.end()) {
-        reload();
+        reloadSelecting(oldText);
         return {ProfileOutcome::Refused, {}, {}};
     }
     std::error_code existsError;
     if (fs::exists(fs::symlink_status(newPath, existsError))) {
-        reload();
+        reloadSelecting(oldText);
         return tell(ProfileOutcome::Refused, texts::kNameExists);
     }
     const Status renamed = renameNoReplace(paths_[index], newPath);
-    reload();
     if (!renamed) {
-        prompter_.showMessage(texts::kRenameFailed, texts::kRenameFailedCaption);
+        reloadSelecting(oldText);
+        prompter_.showMessage(std::string(texts::kRenameFailed) + "\n" + renamed.error(),
+                              texts::kRenameFailedCaption);
         return {ProfileOutcome::Failed, {}, renamed.error()};
     }
-    return {ProfileOutcome::Done, std::string(text), {}};
+    std::string newText = profileItemText(fileName);
+    reloadSelecting(newText);
+    return {ProfileOutcome::Done, std::move(newText), {}};
 }
 
 ProfileResult ProfileStore::saveAs(std::string_view name) {
-    if (!isSafeProfileName(name)) return tell(ProfileOutcome::Refused, texts::kInvalidName);
+    if (const auto problem = nameProblem(name, profileFileName(name)))
+        return tell(ProfileOutcome::Refused, *problem);
     fs::path path;
     if (const auto index = find(name)) {
         path = paths_[*index];

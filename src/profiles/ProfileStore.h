@@ -71,7 +71,9 @@ class ProfileStore {
     // with its reason and changes nothing.
     ProfileResult loadProfile();
     ProfileResult deleteProfile();  // the selected profile, after the user confirms
-    // An in-place edit changed the text of item `index` to `text`: the file is renamed.
+    // An in-place edit changed the text of item `index` to `text`: the file is renamed. A name
+    // that could not be used later (nameProblem) is refused with its reason. The item stays
+    // selected, under its new name or its old one.
     ProfileResult renameProfile(std::size_t index, std::string_view text);
 
     // By name, without choosers, for scripts. saveAs makes the profile when it is not listed.
@@ -81,6 +83,7 @@ class ProfileStore {
   private:
     ProfileResult tell(ProfileOutcome outcome, std::string_view text, std::string error = {});
     FileChooserRequest chooserRequest() const;
+    std::optional<std::string_view> nameProblem(std::string_view name, const std::string& fileName) const;
     ProfileResult loadFrom(const std::filesystem::path& source,
                            const std::optional<std::filesystem::path>& alsoInto, std::string name);
     bool nameTaken(const std::string& name) const;

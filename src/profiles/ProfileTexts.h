@@ -22,6 +22,9 @@ inline constexpr std::string_view kChooserSuffix = "bin";
 // Followed by the system's reason on the next line.
 inline constexpr std::string_view kInvalidName = "配置名称无效，不能为空，也不能包含 / 或 \\\n";
 inline constexpr std::string_view kNameExists = "已存在同名的文件\n";
+inline constexpr std::string_view kNameHidesBin =
+    "配置名称只能在结尾包含 .bin，否则这个配置文件不会出现在列表中\n";
+inline constexpr std::string_view kNameTooLong = "配置名称太长，文件系统无法保存这个配置文件，请缩短名称\n";
 inline constexpr std::string_view kWriteFailed = "配置文件保存失败\n";
 inline constexpr std::string_view kReadFailed = "配置文件读取失败\n";
 inline constexpr std::string_view kDeleteFailed = "配置文件删除失败\n";

@@ -100,6 +100,43 @@ TEST_F(ProfileDialogTest, RenameInPlaceRenamesTheFile) {
     EXPECT_TRUE(dialog->isVisible()) << "Enter ends the edit, never the dialog";
 }
 
+// A command chosen while a new name is still being typed renames first, then acts on the renamed
+// item, which stays selected.
+TEST_F(ProfileDialogTest, ACommandChosenWhileANameIsTypedActsOnTheRenamedItem) {
+    for (const ProfileCommand command : {ProfileCommand::Save, ProfileCommand::Delete}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        fs::remove_all(profiles());
+        auto dialog = open();
+        dialog->runCommand(ProfileCommand::New);
+        dialog->runCommand(ProfileCommand::New);
+        CTransparentListBox& list = dialog->list();
+        const QPoint item = list.itemRect(0).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, item);
+        ASSERT_NE(list.editor(), nullptr);
+        list.editor()->selectAll();
+        QTest::keyClicks(list.editor(), "Work");
+        env.prompter.messages.clear();
+        dialog->runCommand(command);  // as the menu does, the editor still open
+
+        EXPECT_FALSE(fs::exists(profiles() / "Profile_1.bin"));
+        std::vector<std::string> texts;
+        for (const auto& message : env.prompter.messages)
+            texts.push_back(message.text);
+        if (command == ProfileCommand::Save) {
+            EXPECT_TRUE(texts.empty()) << texts.front();
+            EXPECT_EQ(fs::file_size(profiles() / "Work.bin"), kConfigurationFileSize);
+            EXPECT_EQ(list.texts(), QStringList({"Profile_2", "Work"}));
+            EXPECT_EQ(list.currentItem()->text(), "Work");
+            EXPECT_TRUE(list.currentItem()->isSelected());
+        } else {
+            EXPECT_EQ(texts, std::vector<std::string>{"删除当前配置文件吗"});
+            EXPECT_FALSE(fs::exists(profiles() / "Work.bin"));
+            EXPECT_EQ(list.texts(), QStringList({"Profile_2"}));
+        }
+    }
+}
+
 // The launch from the main window: a loaded profile shows in the sliders however the dialog closes.
 TEST_F(ProfileDialogTest, MainWindowRefreshesAfterTheDialogClosesAnyWay) {
     struct Case {
