@@ -1,6 +1,8 @@
 #include "dialogs/CConfigureDlg.h"
 
+#include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,10 +23,11 @@ CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings,
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       skinFolder_(SkinFolders::beside(folders.program).skin / kProfileSkinFolder),
-      store_(folders.data, settings, prompter),
+      store_(folders.data, settings, prompter, QDir::homePath().toStdString()),
       canvas_(images),
       list_(new CTransparentListBox(this, SkinFolders::beside(folders.program),
-                                    {ListEditMode::OverParent, false, true})) {
+                                    {ListEditMode::OverParent, false, true})),
+      notice_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("配置"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Size size = canvas_.imageSize(skinFolder_ / kProfileBackground);
@@ -41,6 +44,15 @@ CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings,
     list_->viewport()->installEventFilter(this);
     connect(list_, &CTransparentListBox::itemRenamed, this, &CConfigureDlg::renamed);
 
+    // Below the six items, over the list's empty lower part.
+    const NoticePlacement& notice = kUnlistedNoticePlacement;
+    notice_->setGeometry(notice.x, notice.y, notice.width, notice.height);
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice_->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
+    notice_->raise();
+
     store_.reload();
     showList();
 }
@@ -52,6 +64,9 @@ void CConfigureDlg::showList() {
     for (const auto& item : store_.items())
         list_->addText(QString::fromStdString(item));
     if (const auto selected = store_.selection()) list_->setCurrentRow(static_cast<int>(*selected));
+    const std::string notice = unlistedProfilesNotice(store_);
+    notice_->setText(QString::fromStdString(notice));
+    notice_->setVisible(!notice.empty());
 }
 
 void CConfigureDlg::takeSelection() {

@@ -45,15 +45,17 @@ fs::path profileFolder(const fs::path& dataFolder) {
     return dataFolder / kProfileFolderName;
 }
 
-ProfileStore::ProfileStore(fs::path dataFolder, Settings& settings, Prompter& prompter)
+ProfileStore::ProfileStore(fs::path dataFolder, Settings& settings, Prompter& prompter, fs::path chooserFolder)
     : dataFolder_(std::move(dataFolder)),
       folder_(tarnholt::profileFolder(dataFolder_)),
       settings_(settings),
-      prompter_(prompter) {}
+      prompter_(prompter),
+      chooserFolder_(std::move(chooserFolder)) {}
 
 void ProfileStore::reload() {
     items_.clear();
     paths_.clear();
+    unlisted_.clear();
     profileCount_ = 0;
     selection_.reset();
     // A missing or unreadable folder lists nothing.
@@ -68,10 +70,14 @@ void ProfileStore::reload() {
     // Sorted, so that the same six are listed in the same order every time.
     std::sort(fileNames.begin(), fileNames.end(),
               [](const std::string& a, const std::string& b) { return profileFileOrderLess(a, b); });
-    for (const auto& fileName : fileNames) {
-        if (++profileCount_ > kMaxListedProfiles) break;
-        items_.push_back(profileItemText(fileName));
+    for (auto& fileName : fileNames) {
+        if (items_.size() < kMaxListedProfiles) {
+            items_.push_back(profileItemText(fileName));
+        } else {
+            unlisted_.push_back(std::move(fileName));
+        }
     }
+    profileCount_ = std::min(fileNames.size(), kMaxListedProfiles + 1);
     // Paths come from the texts, not the files found: "a.bin.bin" is listed as "a" and addressed
     // as "a.bin", as the tool always did.
     for (const auto& item : items_) {
@@ -99,8 +105,7 @@ ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, 
 }
 
 FileChooserRequest ProfileStore::chooserRequest() const {
-    // Both choosers start among the profiles.
-    return {{}, std::string(texts::kChooserFilter), pathToUtf8(folder_), std::string(texts::kChooserSuffix)};
+    return {{}, std::string(texts::kChooserFilter), pathToUtf8(chooserFolder_), std::string(texts::kChooserSuffix)};
 }
 
 // New and Copy never pick a name whose file is already there, listed or not, so they cannot

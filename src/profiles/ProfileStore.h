@@ -44,8 +44,11 @@ struct ProfileResult {
 
 class ProfileStore {
   public:
-    // The folder need not exist; it is made with the first profile.
-    ProfileStore(std::filesystem::path dataFolder, Settings& settings, Prompter& prompter);
+    // The folder need not exist; it is made with the first profile. The export and load choosers
+    // start in `chooserFolder` (the user's home: a file chosen there never joins the profiles by
+    // accident); empty lets the chooser pick.
+    ProfileStore(std::filesystem::path dataFolder, Settings& settings, Prompter& prompter,
+                 std::filesystem::path chooserFolder = {});
 
     const std::filesystem::path& profileFolder() const { return folder_; }
 
@@ -58,6 +61,8 @@ class ProfileStore {
     const std::vector<std::filesystem::path>& profilePaths() const { return paths_; }
     // Profile files the last reading found, counting a seventh that is not listed.
     std::size_t profileCount() const { return profileCount_; }
+    // The profile files the last reading found beyond the six listed, by file name.
+    const std::vector<std::string>& unlisted() const { return unlisted_; }
     std::optional<std::size_t> selection() const { return selection_; }
     void select(std::optional<std::size_t> index);  // an index past the list selects nothing
     std::optional<std::size_t> find(std::string_view itemText) const;
@@ -95,6 +100,8 @@ class ProfileStore {
     Prompter& prompter_;
     std::vector<std::string> items_;
     std::vector<std::filesystem::path> paths_;
+    std::vector<std::string> unlisted_;
+    std::filesystem::path chooserFolder_;
     std::size_t profileCount_ = 0;
     std::optional<std::size_t> selection_;
 };

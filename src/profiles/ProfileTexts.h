@@ -30,6 +30,10 @@ inline constexpr std::string_view kReadFailed = "配置文件读取失败\n";
 inline constexpr std::string_view kDeleteFailed = "配置文件删除失败\n";
 inline constexpr std::string_view kNotFound = "没有这个配置文件\n";
 
+// Shown in the dialog while the folder holds more profile files than it lists, then their names.
+inline constexpr std::string_view kUnlistedProfiles = "配置文件夹中的配置文件超过6个，下列文件没有显示：\n";
+inline constexpr std::string_view kUnlistedSeparator = "、";
+
 // A profile that would switch the keyboard off is not loaded: the first line, then the reason.
 inline constexpr std::string_view kNotLoaded = "没有加载这个配置文件，当前设置没有改变：\n";
 inline constexpr std::string_view kProfileEmpty =

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +62,21 @@ TEST_F(ProfileDialogTest, OpensBesideTheMainWindowWithItsListInPlace) {
     EXPECT_EQ(dialog->list().geometry(), QRect(1, 34, 260, 540));
     EXPECT_EQ(dialog->list().editMode(), ListEditMode::OverParent);
     EXPECT_FALSE(dialog->list().listStyle().sorted);
+}
+
+// Seven profile files: the dialog lists six and names the seventh below them.
+TEST_F(ProfileDialogTest, AProfileFileBeyondSixIsNamedBelowTheList) {
+    fs::create_directories(profiles());
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"})
+        std::ofstream(profiles() / (std::string(name) + ".bin")) << name;
+    auto dialog = open();
+    EXPECT_EQ(dialog->list().count(), 6);
+    EXPECT_TRUE(dialog->unlistedNotice().isVisible());
+    EXPECT_TRUE(dialog->unlistedNotice().text().endsWith("g.bin"));
+    dialog->list().setCurrentRow(0);
+    dialog->runCommand(ProfileCommand::Delete);  // confirmed: six are left, all listed
+    EXPECT_EQ(dialog->list().count(), 6);
+    EXPECT_FALSE(dialog->unlistedNotice().isVisible());
 }
 
 TEST_F(ProfileDialogTest, MenuOverTheListRunsItsCommands) {

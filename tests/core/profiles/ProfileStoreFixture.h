@@ -63,7 +63,8 @@ class ProfileStoreTest : public ::testing::Test {
     fs::path folder = program / "Configure";
     std::unique_ptr<Settings> settings = std::make_unique<Settings>();
     FakePrompter prompter;
-    ProfileStore store{program, *settings, prompter};
+    fs::path home = temp.path() / "home";  // where the choosers start
+    ProfileStore store{program, *settings, prompter, home};
 
     void SetUp() override { fs::create_directories(folder); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileStoreFixture.h"
+#include "profiles/ProfileDialog.h"
 #include "profiles/ProfileTexts.h"
 
 namespace tarnholt::testing {
@@ -61,6 +62,19 @@ TEST_F(ProfileStoreTest, ListsTheFirstSixProfileFilesByNameAndSkipsEverythingEls
     EXPECT_EQ(store.items(), listed);
     for (std::size_t i = 0; i < listed.size(); ++i)
         EXPECT_EQ(store.profilePaths()[i], folder / (listed[i] + ".bin"));
+    // The dialog names the files it does not list.
+    EXPECT_EQ(store.unlisted(), std::vector<std::string>{"_misc.bin"});
+    EXPECT_EQ(unlistedProfilesNotice(store), std::string(texts::kUnlistedProfiles) + "_misc.bin");
+    put("~work.bin", {});
+    store.reload();
+    EXPECT_EQ(store.profileCount(), 7u);
+    EXPECT_EQ(unlistedProfilesNotice(store), std::string(texts::kUnlistedProfiles) + "_misc.bin、~work.bin");
+    fs::remove(folder / "_misc.bin");
+    fs::remove(folder / "~work.bin");
+    store.reload();
+    EXPECT_EQ(store.profileCount(), 6u);
+    EXPECT_TRUE(store.unlisted().empty());
+    EXPECT_EQ(unlistedProfilesNotice(store), "");
 }
 
 TEST_F(ProfileStoreTest, CopyWritesTheWholeProfileUnderAFreeName) {
@@ -155,6 +169,8 @@ TEST_F(ProfileStoreTest, OnlyAWholeProfileWithSettingsInRangeLoads) {
         EXPECT_EQ(currentConfiguration(), before);
     }
     ASSERT_EQ(prompter.openRequests.size(), std::size(cases));
+    // The chooser starts in the home folder, never among the profiles.
+    EXPECT_EQ(prompter.openRequests[0].defaultName, home.string());
     EXPECT_EQ(prompter.openRequests[0].filter, "bin Files(*.bin)");
     EXPECT_EQ(prompter.openRequests[0].defaultSuffix, "bin");
     EXPECT_TRUE(store.selection());
@@ -211,6 +227,7 @@ TEST_F(ProfileStoreTest, SaveWritesTheSelectedProfileEvenWhenTheExportIsCancelle
         prompter.saveFiles = {c.chosen};
 
         EXPECT_EQ(store.saveProfile().outcome, c.outcome);
+        EXPECT_EQ(prompter.saveRequests.back().defaultName, home.string());  // the export starts at home
         EXPECT_EQ(contents("Profile_1.bin"), currentConfiguration());
         if (!c.exportFile.empty()) {
             EXPECT_EQ(fileBytes(program / c.exportFile), currentConfiguration());
