@@ -120,6 +120,12 @@ desk_keys() {
     xdotool key --delay 60 "$@"
 }
 
+# Types the text $2 into window $1 (a path into a chooser's name field, say) after focusing it.
+desk_type() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    xdotool type --delay 30 "$2"
+}
+
 desk_start() {
     mkdir -p "$DESK_PROGRAM" "$DESK_DIR/runtime"
     chmod 700 "$DESK_DIR/runtime"
