@@ -22,7 +22,7 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
       settings_(std::make_unique<Settings>()),
       sink_(this),
       link_(std::make_unique<DeviceLink>(services.backend, services.pacer, *settings_, sink_)),
-      router_(state_, settings_->image, *this, services.shell, updaterPath(services.folders.program)),
+      router_(state_, settings_->image, *this, services.shell),
       footer_{*settings_,
               *link_,
               *this,
@@ -141,6 +141,10 @@ void CVelmoraDlg::restoreFactorySettings() {
 void CVelmoraDlg::cancelChanges() {
     hideWindow();
     tarnholt::cancelChanges(footer_);
+}
+
+void CVelmoraDlg::startFirmwareUpdater() {
+    (void)startUpdater(services_.folders.program, services_.prompter, services_.shell);
 }
 
 void CVelmoraDlg::saveChanges() {

@@ -108,6 +108,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void openMacroManager() override;
     void openProfiles() override;
     void openKeyDialog(std::uint8_t key) override;
+    void startFirmwareUpdater() override;
 
   private:
     void onSliderChanged(int id);

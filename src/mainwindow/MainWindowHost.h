@@ -24,6 +24,8 @@ class MainWindowHost {
     virtual void openMacroManager() = 0;
     virtual void openProfiles() = 0;
     virtual void openKeyDialog(std::uint8_t key) = 0;
+    // The help overlay's 驱动更新: the firmware updater, or how to update without one.
+    virtual void startFirmwareUpdater() = 0;
 };
 
 }  // namespace tarnholt

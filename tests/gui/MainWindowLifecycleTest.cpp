@@ -52,6 +52,12 @@ class MainWindowTest : public ::testing::Test {
         dialog->initialise();
         if (dialog->shouldShow()) dialog->show();
     }
+    // A firmware updater this user may start, in the program folder.
+    void putUpdater() {
+        std::ofstream(updaterPath(folder.path())) << "#!/bin/sh\n";
+        std::filesystem::permissions(updaterPath(folder.path()), std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+    }
     bool waitForLoad(int mode = 0, int count = 1) {
         return waitUntil([&] { return dialog->settingsLoadedCount(mode) >= count; });
     }
@@ -259,6 +265,7 @@ TEST_F(MainWindowTest, ChangesNotOnTheKeyboardSurviveItsReturnAndTheNextSaveSend
 
 TEST_F(MainWindowTest, RefreshOnlyNeitherReadsTheLightingNorChecksTheVersion) {
     // A keyboard older than this build expects: a full refresh would offer the updater.
+    putUpdater();
     KeyboardMemory memory = emulator.memory();
     memory.firmware = FirmwareVersion{0, 1};
     emulator.setMemory(memory);
@@ -283,9 +290,40 @@ TEST_F(MainWindowTest, RefreshOnlyNeitherReadsTheLightingNorChecksTheVersion) {
     EXPECT_EQ(prompter.messages.size(), 2u);
 }
 
+// No updater in the program folder (as installed on Linux): an out-of-date keyboard is explained
+// once, not after every read-out or start; the help's 驱动更新 says how to update.
+TEST_F(MainWindowTest, WithoutAnUpdaterAnOldFirmwareIsExplainedOnce) {
+    KeyboardMemory memory = emulator.memory();
+    memory.firmware = FirmwareVersion{0, 1};
+    emulator.setMemory(memory);
+    start();
+    ASSERT_TRUE(waitForLoad());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].text.starts_with("键盘的固件版本 0.1 比本工具需要的版本"));
+    EXPECT_EQ(prompter.messages[0].buttons, PromptButtons::Ok);
+
+    emulator.remove();  // re-plugged
+    dialog->deviceRemoved();
+    emulator.reinsert();
+    dialog->deviceArrived();
+    ASSERT_TRUE(waitForLoad(0, 2));
+    dialog.reset();  // and started again
+    start();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(shell.started.empty());
+
+    dialog->router().release(945, 12);  // help
+    dialog->router().release(900, 50);  // 驱动更新
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_NE(prompter.messages[1].text.find("Tarnholt_Update"), std::string::npos);
+    EXPECT_TRUE(shell.started.empty());
+}
+
 // The version check follows whether the version was read, not its value: a keyboard that reports
 // 0.0 is checked, a read-out that failed never is.
 TEST_F(MainWindowTest, TheVersionCheckNeedsAReadVersionNotANonZeroOne) {
+    putUpdater();
     KeyboardMemory memory = emulator.memory();
     memory.firmware = FirmwareVersion{0, 0};
     emulator.setMemory(memory);
