@@ -84,8 +84,12 @@ void CConfigureDlg::runCommand(ProfileCommand command) {
 }
 
 void CConfigureDlg::renamed(int startIndex, int newIndex) {
-    (void)store_.renameProfile(static_cast<std::size_t>(startIndex) & 0xFF,
-                               list_->textAt(newIndex).toStdString());
+    const std::string text = list_->textAt(newIndex).toStdString();
+    // The list shows the profiles as they are until the rename is done: a refused name never
+    // stands in the list, as if it were selected, behind the message that refuses it.
+    takeSelection();
+    showList();
+    (void)store_.renameProfile(static_cast<std::size_t>(startIndex) & 0xFF, text);
     showList();
 }
 

@@ -22,7 +22,8 @@ inline constexpr std::string_view kProfileBackground = "Config.png";
 struct ListPlacement {
     int x, y, width, height;
 };
-inline constexpr ListPlacement kProfileListPlacement{1, 34, 260, 540};
+// Its text starts 8 pixels in from the dialog's left edge, clear of the frame, rather than on it.
+inline constexpr ListPlacement kProfileListPlacement{9, 34, 252, 540};
 // The notice naming profile files the list does not show: over the list's empty lower part.
 using NoticePlacement = ListPlacement;
 inline constexpr NoticePlacement kUnlistedNoticePlacement{10, 424, 242, 144};

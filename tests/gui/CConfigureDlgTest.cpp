@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "fakes/FakePrompter.h"
 #include "app/CVelmoraDlg.h"
 #include "settings/ConfigurationFile.h"
 
@@ -59,7 +60,7 @@ TEST_F(ProfileDialogTest, OpensBesideTheMainWindowWithItsListInPlace) {
     auto dialog = open({300, 200});
     EXPECT_EQ(dialog->pos(), QPoint(299, 199));
     EXPECT_EQ(dialog->size(), QSize(262, 606));
-    EXPECT_EQ(dialog->list().geometry(), QRect(1, 34, 260, 540));
+    EXPECT_EQ(dialog->list().geometry(), QRect(9, 34, 252, 540));
     EXPECT_EQ(dialog->list().editMode(), ListEditMode::OverParent);
     EXPECT_FALSE(dialog->list().listStyle().sorted);
 }
@@ -151,6 +152,36 @@ TEST_F(ProfileDialogTest, ACommandChosenWhileANameIsTypedActsOnTheRenamedItem) {
             EXPECT_EQ(list.texts(), QStringList({"Profile_2"}));
         }
     }
+}
+
+// A refused name never stands in the list: not behind the message that refuses it, nor after.
+TEST_F(ProfileDialogTest, ARefusedNameIsNeverShownInTheList) {
+    struct Watching : testing::FakePrompter {
+        std::function<void()> onMessage;
+        PromptAnswer showMessage(std::string_view text, std::string_view caption, PromptButtons buttons,
+                                 PromptIcon icon) override {
+            if (onMessage) onMessage();
+            return FakePrompter::showMessage(text, caption, buttons, icon);
+        }
+    } prompter;
+    CConfigureDlg dialog(ProgramFolders{env.folder.path(), env.folder.path()}, *settings, prompter, env.images,
+                         {300, 200});
+    dialog.show();
+    dialog.runCommand(ProfileCommand::New);
+    CTransparentListBox& list = dialog.list();
+    QStringList shownBehindMessage;
+    prompter.onMessage = [&] { shownBehindMessage = list.texts(); };
+    const QPoint item = list.itemRect(0).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, item);
+    ASSERT_NE(list.editor(), nullptr);
+    list.editor()->selectAll();
+    QTest::keyClicks(list.editor(), "a/b");
+    QTest::keyClick(list.editor(), Qt::Key_Return);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(shownBehindMessage, QStringList({"Profile_1"}));
+    EXPECT_EQ(list.texts(), QStringList({"Profile_1"}));
+    EXPECT_TRUE(list.currentItem()->isSelected());  // the item keeps its selection, under its name
 }
 
 // The launch from the main window: a loaded profile shows in the sliders however the dialog closes.
