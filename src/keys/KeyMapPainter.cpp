@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/PathText.h"
 #include "keycodes/KeyCodeTable.h"
 
 namespace tarnholt {
@@ -20,7 +21,7 @@ constexpr int kTabLabelY = 39;
 class Painter {
   public:
     Painter(Canvas& canvas, const std::filesystem::path& folder) : canvas_(canvas), folder_(folder) {}
-    void image(std::string_view name, int x, int y) { canvas_.drawImage(folder_ / std::string(name), x, y); }
+    void image(std::string_view name, int x, int y) { canvas_.drawImage(folder_ / pathFromUtf8(name), x, y); }
     void text(std::string_view text, int x, int y, Colour colour = kWhite) {
         canvas_.drawText(text, x, y, colour, kTextHeight, kFace);
     }
@@ -71,7 +72,7 @@ void paintTabArea(Painter& p, const KeyMapLogic& logic) {
 
 void paintKeyMap(Canvas& canvas, const KeyMapLogic& logic, const std::filesystem::path& imageFolder) {
     Painter p(canvas, imageFolder);
-    canvas.beginSurface(imageFolder / kKeyMapBackground);
+    canvas.beginSurface(imageFolder / pathFromUtf8(kKeyMapBackground));
     p.text(std::string(keymap_texts::kCurrentKey) + nameOf(logic.result().currentKeyCode), 2, 2);
     for (std::uint8_t b = keymap_buttons::kClose; b < keymap_buttons::kStrip; ++b)
         p.button(logic, b);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "common/HitRect.h"
 #include "mainwindow/SettingsPanel.h"
 
 namespace tarnholt {
@@ -11,8 +12,7 @@ namespace {
 
 struct Zone {
     int id;
-    int left, top, right, bottom;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    HitRect rect;
 };
 
 }  // namespace
@@ -47,9 +47,7 @@ std::optional<int> hitTestZone(const MainWindowState& state, int x, int y) {
                                {kZoneSave, 923, 605, 980, 635},
                                {kZoneWinLockOn, 144, l.G + 33, 154, l.G + 42},
                                {kZoneWinLockOff, 198, l.G + 33, 208, l.G + 42}});
-    for (const Zone& zone : zones) {
-        if (zone.contains(x, y)) return zone.id;
-    }
+    if (const auto hit = firstHit(zones, x, y)) return zones[*hit].id;
     return std::nullopt;
 }
 

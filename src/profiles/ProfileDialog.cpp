@@ -1,5 +1,6 @@
 #include "profiles/ProfileDialog.h"
 
+#include "common/HitRect.h"
 #include "profiles/ProfileTexts.h"
 
 namespace tarnholt {
@@ -7,9 +8,8 @@ namespace tarnholt {
 namespace {
 
 struct Area {
-    int left, top, right, bottom;  // edges included
+    HitRect rect;
     ProfileAreaHit hit;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
 constexpr Area kAreas[] = {
@@ -30,8 +30,7 @@ ScreenPoint profileDialogPosition(ScreenPoint mainWindowTopLeft) {
 }
 
 ProfileAreaHit hitTestProfileArea(int x, int y) {
-    for (const Area& area : kAreas)
-        if (area.contains(x, y)) return area.hit;
+    if (const auto hit = firstHit(kAreas, x, y)) return kAreas[*hit].hit;
     return {};
 }
 

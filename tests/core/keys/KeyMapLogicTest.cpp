@@ -48,11 +48,11 @@ struct Rig {
     }
     void open(const KeyFunctionRecord& record, bool enabled = true) { logic.open(record, enabled, *library); }
     KeyMapEnd click(std::uint8_t button) {
-        const KeyMapRect r = kKeyMapButtons[button].rect;
+        const HitRect r = kKeyMapButtons[button].rect;
         return logic.onLeftButtonUp((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     KeyMapEnd clickArea(int area) {
-        const KeyMapRect r = actionAreaRect(area);
+        const HitRect r = actionAreaRect(area);
         return logic.onLeftButtonUp((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     KeyMapEnd tab(int t) { return click(keymap_buttons::kFirstTab + t); }
@@ -252,8 +252,9 @@ TEST(KeyMapLogic, BoxThreePixelsOutsideTogglesIt) {
 
 TEST(KeyMapLogic, SaveOnEachTab) {
     testing::TempFolder folder;
-    const std::string program = (folder.path() / "run").string();
-    folder.write("run", std::vector<std::uint8_t>{'#', '!'});
+    // Named as a program on every platform: Windows knows programs by their extension.
+    const std::string program = (folder.path() / "run.exe").string();
+    folder.write("run.exe", std::vector<std::uint8_t>{'#', '!'});
     std::filesystem::permissions(program, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
     struct Case {
