@@ -281,7 +281,8 @@ Status DeviceLink::readLighting() {
         if (auto status = tarnholt::readLighting(channel, read); !status) return status;
         auto writers = settings_.lockWriters();
         // A lighting change not yet on the keyboard stays; it goes with the next save.
-        const bool pending = !std::ranges::equal(settings_.image.lighting(), settings_.shadowImage.lighting());
+        const bool pending =
+            !std::ranges::equal(settings_.image.lighting(), settings_.shadowImage.lighting());
         if (!pending) std::ranges::copy(read.lighting(), settings_.image.lighting().begin());
         std::ranges::copy(read.lighting(), settings_.shadowImage.lighting().begin());
         if (keyboard_) std::ranges::copy(read.lighting(), keyboard_->lighting().begin());

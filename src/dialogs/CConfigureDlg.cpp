@@ -18,9 +18,8 @@ QString fromUtf8(std::string_view text) {
 }
 }  // namespace
 
-CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings,
-                             Prompter& prompter, SkinImages& images, QPoint mainWindowTopLeft,
-                             QWidget* parent)
+CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings, Prompter& prompter,
+                             SkinImages& images, QPoint mainWindowTopLeft, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       skinFolder_(SkinFolders::beside(folders.program).skin / kProfileSkinFolder),
       store_(folders.data, settings, prompter, QDir::homePath().toStdString()),

@@ -26,8 +26,8 @@ class CConfigureDlg : public QDialog {
     Q_OBJECT
   public:
     // `mainWindowTopLeft`: the main window's top left corner on the screen, stored before opening.
-    CConfigureDlg(const ProgramFolders& folders, Settings& settings, Prompter& prompter,
-                  SkinImages& images, QPoint mainWindowTopLeft, QWidget* parent = nullptr);
+    CConfigureDlg(const ProgramFolders& folders, Settings& settings, Prompter& prompter, SkinImages& images,
+                  QPoint mainWindowTopLeft, QWidget* parent = nullptr);
     ~CConfigureDlg() override;
 
     ProfileStore& store() { return store_; }

@@ -45,7 +45,8 @@ fs::path profileFolder(const fs::path& dataFolder) {
     return dataFolder / kProfileFolderName;
 }
 
-ProfileStore::ProfileStore(fs::path dataFolder, Settings& settings, Prompter& prompter, fs::path chooserFolder)
+ProfileStore::ProfileStore(fs::path dataFolder, Settings& settings, Prompter& prompter,
+                           fs::path chooserFolder)
     : dataFolder_(std::move(dataFolder)),
       folder_(tarnholt::profileFolder(dataFolder_)),
       settings_(settings),
@@ -105,7 +106,10 @@ ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, 
 }
 
 FileChooserRequest ProfileStore::chooserRequest() const {
-    return {{}, std::string(texts::kChooserFilter), pathToUtf8(chooserFolder_), std::string(texts::kChooserSuffix)};
+    return {{},
+            std::string(texts::kChooserFilter),
+            pathToUtf8(chooserFolder_),
+            std::string(texts::kChooserSuffix)};
 }
 
 // New and Copy never pick a name whose file is already there, listed or not, so they cannot
@@ -206,7 +210,8 @@ ProfileResult ProfileStore::loadFrom(const fs::path& source, const std::optional
         auto lock = settings_.lockWriters();
         settings_.image = *image;
         settings_.keyFunctionTable = *table;
-        if (alsoInto) written = writeConfigurationFile(*alsoInto, settings_.image, settings_.keyFunctionTable);
+        if (alsoInto)
+            written = writeConfigurationFile(*alsoInto, settings_.image, settings_.keyFunctionTable);
     }
     if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
     return {ProfileOutcome::Done, std::move(name), {}};

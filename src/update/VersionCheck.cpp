@@ -64,9 +64,10 @@ Result<VersionCheckOutcome> checkFirmwareVersion(const FirmwareCheck& check, Pro
                                                  ShellLauncher& launcher) {
     if (!updateDue(check.expected, check.keyboard)) return VersionCheckOutcome::UpToDate;
     if (!updaterAvailable(check.programFolder)) {
-        if (firmwareNoticeGiven(check.dataFolder, check.keyboard)) return VersionCheckOutcome::AlreadyExplained;
-        const std::string older = filledIn(
-            kFirmwareOlderText, {{"{keyboard}", versionText(check.keyboard)}, {"{expected}", versionText(check.expected)}});
+        if (firmwareNoticeGiven(check.dataFolder, check.keyboard))
+            return VersionCheckOutcome::AlreadyExplained;
+        const std::string older = filledIn(kFirmwareOlderText, {{"{keyboard}", versionText(check.keyboard)},
+                                                                {"{expected}", versionText(check.expected)}});
         prompter.showMessage(older + howToUpdate(check.programFolder) + kToldOnceText, kUpdatePromptCaption,
                              PromptButtons::Ok, PromptIcon::Information);
         // Not remembered: the notice simply shows again next time.
@@ -74,7 +75,8 @@ Result<VersionCheckOutcome> checkFirmwareVersion(const FirmwareCheck& check, Pro
             debugTrace("firmware notice not remembered: " + kept.error() + "\n");
         return VersionCheckOutcome::Explained;
     }
-    if (prompter.showMessage(kUpdatePromptText, kUpdatePromptCaption, PromptButtons::OkCancel) != PromptAnswer::Ok)
+    if (prompter.showMessage(kUpdatePromptText, kUpdatePromptCaption, PromptButtons::OkCancel) !=
+        PromptAnswer::Ok)
         return VersionCheckOutcome::Declined;
     if (Status started = launch(check.programFolder, prompter, launcher); !started) return started;
     return VersionCheckOutcome::UpdaterStarted;

@@ -23,7 +23,8 @@ inline constexpr const char* kUpdatePromptCaption = "固件更新";
 // Followed by the system's reason.
 inline constexpr const char* kUpdaterFailedText = "固件更新程序无法启动：\n";
 // {keyboard}, {expected} and {updater} are filled in.
-inline constexpr const char* kFirmwareOlderText = "键盘的固件版本 {keyboard} 比本工具需要的版本 {expected} 旧。\n";
+inline constexpr const char* kFirmwareOlderText =
+    "键盘的固件版本 {keyboard} 比本工具需要的版本 {expected} 旧。\n";
 inline constexpr const char* kHowToUpdateText =
     "本机没有可以运行的固件更新程序 {updater}。请把键盘厂商提供的固件更新程序放到这个位置，"
     "然后在“帮助”中选择“驱动更新”；或者在 Windows 电脑上用它更新键盘固件。\n";
@@ -50,7 +51,7 @@ struct FirmwareCheck {
 
 enum class VersionCheckOutcome {
     UpToDate,
-    Declined,          // asked, and the user did not want the updater
+    Declined,  // asked, and the user did not want the updater
     UpdaterStarted,
     Explained,         // no updater: the user was told how to update
     AlreadyExplained,  // no updater, and this firmware version was explained before

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "fakes/FakePrompter.h"
 #include "app/CVelmoraDlg.h"
+#include "fakes/FakePrompter.h"
 #include "settings/ConfigurationFile.h"
 
 namespace tarnholt {
@@ -26,8 +26,8 @@ class ProfileDialogTest : public ::testing::Test {
   protected:
     fs::path profiles() const { return env.folder.path() / "Configure"; }
     std::unique_ptr<CConfigureDlg> open(QPoint mainTopLeft = {300, 200}) {
-        auto dialog = std::make_unique<CConfigureDlg>(ProgramFolders{env.folder.path(), env.folder.path()}, *settings, env.prompter, env.images,
-                                                      mainTopLeft);
+        auto dialog = std::make_unique<CConfigureDlg>(ProgramFolders{env.folder.path(), env.folder.path()},
+                                                      *settings, env.prompter, env.images, mainTopLeft);
         dialog->show();
         return dialog;
     }
@@ -164,8 +164,8 @@ TEST_F(ProfileDialogTest, ARefusedNameIsNeverShownInTheList) {
             return FakePrompter::showMessage(text, caption, buttons, icon);
         }
     } prompter;
-    CConfigureDlg dialog(ProgramFolders{env.folder.path(), env.folder.path()}, *settings, prompter, env.images,
-                         {300, 200});
+    CConfigureDlg dialog(ProgramFolders{env.folder.path(), env.folder.path()}, *settings, prompter,
+                         env.images, {300, 200});
     dialog.show();
     dialog.runCommand(ProfileCommand::New);
     CTransparentListBox& list = dialog.list();

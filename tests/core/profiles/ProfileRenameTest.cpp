@@ -19,7 +19,8 @@ TEST_F(ProfileStoreTest, RenameMovesTheFileOnlyToAFreePlainName) {
         std::string message;  // empty: none
         std::string newFile;  // Done: where a's contents went
     };
-    const std::string invalid(texts::kInvalidName), exists(texts::kNameExists), hidesBin(texts::kNameHidesBin);
+    const std::string invalid(texts::kInvalidName), exists(texts::kNameExists),
+        hidesBin(texts::kNameHidesBin);
     const Case cases[] = {
         {"a", ProfileOutcome::Refused, "", ""},  // unchanged
         {"b", ProfileOutcome::Refused, "", ""},  // another listed profile
@@ -81,10 +82,17 @@ TEST_F(ProfileStoreTest, ARenamedProfileIsUsableOrTheNameIsRefusedUpFront) {
         std::string refusal;  // empty: usable, or refused for its length
     };
     const Case cases[] = {
-        {"../x", invalid},   {"a/b", invalid},      {"..", invalid},
-        {"a.bin.x", hidesBin}, {"我的 配置 一", ""}, {std::string(200, 'n'), ""},
-        {std::string(240, 'n'), ""}, {std::string(245, 'n'), ""}, {std::string(251, 'n'), tooLong},
-        {std::string(252, 'n'), tooLong}, {std::string(84, 'n') + "配置", ""},
+        {"../x", invalid},
+        {"a/b", invalid},
+        {"..", invalid},
+        {"a.bin.x", hidesBin},
+        {"我的 配置 一", ""},
+        {std::string(200, 'n'), ""},
+        {std::string(240, 'n'), ""},
+        {std::string(245, 'n'), ""},
+        {std::string(251, 'n'), tooLong},
+        {std::string(252, 'n'), tooLong},
+        {std::string(84, 'n') + "配置", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.size() > 20 ? std::to_string(c.text.size()) + " bytes" : c.text);

@@ -77,7 +77,8 @@ class ProfileStoreTest : public ::testing::Test {
     void fillSettings(std::uint8_t seed) {
         const Bytes bytes = validProfileBytes(seed);
         std::copy(bytes.begin(), bytes.begin() + image_layout::kSize, settings->image.bytes.begin());
-        std::copy(bytes.begin() + image_layout::kSize, bytes.end(), settings->keyFunctionTable.bytes().begin());
+        std::copy(bytes.begin() + image_layout::kSize, bytes.end(),
+                  settings->keyFunctionTable.bytes().begin());
     }
     Bytes currentConfiguration() const {
         Bytes bytes(settings->image.bytes.begin(), settings->image.bytes.end());

@@ -97,9 +97,9 @@ TEST(VersionCheck, WithoutAnUpdaterTheUserIsToldOncePerFirmwareVersion) {
         VersionCheckOutcome outcome;
     };
     const Case cases[] = {
-        {{0, 9}, VersionCheckOutcome::Explained},       {{0, 9}, VersionCheckOutcome::AlreadyExplained},
-        {{0, 8}, VersionCheckOutcome::Explained},       {{0, 9}, VersionCheckOutcome::AlreadyExplained},
-        {{1, 0}, VersionCheckOutcome::UpToDate},        {{0, 8}, VersionCheckOutcome::AlreadyExplained},
+        {{0, 9}, VersionCheckOutcome::Explained}, {{0, 9}, VersionCheckOutcome::AlreadyExplained},
+        {{0, 8}, VersionCheckOutcome::Explained}, {{0, 9}, VersionCheckOutcome::AlreadyExplained},
+        {{1, 0}, VersionCheckOutcome::UpToDate},  {{0, 8}, VersionCheckOutcome::AlreadyExplained},
     };
     for (const Case& c : cases) {
         testing::FakePrompter prompter;
@@ -112,14 +112,16 @@ TEST(VersionCheck, WithoutAnUpdaterTheUserIsToldOncePerFirmwareVersion) {
         ASSERT_EQ(prompter.messages.size(), c.outcome == VersionCheckOutcome::Explained ? 1u : 0u);
         if (c.outcome == VersionCheckOutcome::Explained) {
             const auto& text = prompter.messages[0].text;
-            const std::string versions = "键盘的固件版本 0." + std::to_string(c.device[1]) + " 比本工具需要的版本 1.0 旧。";
+            const std::string versions =
+                "键盘的固件版本 0." + std::to_string(c.device[1]) + " 比本工具需要的版本 1.0 旧。";
             EXPECT_TRUE(text.starts_with(versions)) << text;
             EXPECT_NE(text.find(updaterPath(program.path()).string()), std::string::npos) << text;
             EXPECT_EQ(prompter.messages[0].caption, "固件更新");
             EXPECT_EQ(prompter.messages[0].buttons, PromptButtons::Ok);
         }
     }
-    EXPECT_EQ(data.read("FirmwareNotices.txt"), (std::vector<std::uint8_t>{'0', '.', '9', '\n', '0', '.', '8', '\n'}));
+    EXPECT_EQ(data.read("FirmwareNotices.txt"),
+              (std::vector<std::uint8_t>{'0', '.', '9', '\n', '0', '.', '8', '\n'}));
 }
 
 // The help overlay's 驱动更新: the updater when there is one, otherwise how to update; a failed
