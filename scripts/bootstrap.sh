@@ -19,11 +19,15 @@ packages=(
   # a display for windows on a machine without one; desk tests: real input events, and a
   # screenshot of the screen when one fails
   xvfb xauth xdotool imagemagick
+  # desk tests: the stacking order of the windows (xwininfo)
+  x11-utils
   # opening files, folders and web pages with the desktop's default program
   xdg-utils
   # the Debian package (dpkg-shlibdeps finds its library dependencies) and the checks of the
   # installed desktop entry and AppStream metainfo
   dpkg-dev appstream desktop-file-utils
+  # the check of the manual pages (groff renders them with warnings on)
+  groff-base
 )
 if [ "${1:-}" = windows ]; then
   packages+=(

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "dialogs/CKeyMap.h"
+#include "mainwindow/EmulatorNote.h"
 #include "mainwindow/MainWindowPainter.h"
 #include "settings/StateFile.h"
 #include "update/VersionCheck.h"
@@ -60,6 +61,7 @@ CVelmoraDlg::~CVelmoraDlg() {
 
 QImage CVelmoraDlg::render() {
     paintMainWindow(canvas_, folders_, state_, *settings_, *this);
+    if (services_.emulated) paintEmulatorNote(canvas_);
     return canvas_.finish();
 }
 

@@ -22,7 +22,7 @@ void copyKey(Canvas& canvas, const std::filesystem::path& lit, std::size_t key) 
 
 Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState& state, Settings& settings,
                      SkinSliders& sliders) {
-    const Size size = canvas.beginSurface(folders.image("main.png"));
+    const Size size = canvas.beginSurface(folders.image(kMainWindowPicture));
     canvas.drawImage(folders.image("button-help-normal.png"), 936, 5);
     if (state.helpShown) {
         canvas.drawImage(folders.image("HelpWindow.png"), kHelpLeft, kHelpTop);

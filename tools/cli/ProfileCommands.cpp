@@ -99,7 +99,9 @@ int runProfile(CliContext& context) {
 
 const CliRegistration profile{{"profile", kUsage,
                                "list the profiles, make one, save the configuration into one, load one",
-                               runProfile}};
+                               runProfile,
+                               // Loading one puts it on the keyboard and into "keymap.bin".
+                               [](const std::vector<std::string>& args) { return !args.empty() && args[0] == "load"; }}};
 
 }  // namespace
 }  // namespace tarnholt::cli
