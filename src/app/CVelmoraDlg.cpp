@@ -37,12 +37,14 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
                       QApplication::restoreOverrideCursor();
                   }
               },
+              nullptr,  // the macro library, set below once it exists
               [this] { return keyboardMissingText().toStdString(); }},
       canvas_(services.images),
       speed_(this, kSpeedSlider, this),
       reportRate_(this, kReportRateSlider, this),
       brightness_(this, kBrightnessSlider, this),
       macroLibrary_(std::make_unique<MacroLibrary>()) {
+    footer_.macroLibrary = macroLibrary_.get();
     setWindowTitle(QStringLiteral("Tarnholt"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
