@@ -1,11 +1,10 @@
 #include "device/DeviceLink.h"
 
 #include <algorithm>
-#include <functional>
 #include <string_view>
 
-#include "device/BulkTransfers.h"
 #include "device/DeviceDiscovery.h"
+#include "device/DeviceRegions.h"
 #include "device/KeyboardCommands.h"
 
 namespace tarnholt {
@@ -17,60 +16,7 @@ Status notConnected() {
     return Status::failure("the keyboard is not connected");
 }
 
-// Every region the keyboard holds, in the read-out's order. The start-up read yields after each
-// macro slot.
-Status readDeviceRegions(CommandChannel& channel, SettingsImage& image, bool yieldAfterSlots) {
-    using Read = Status (*)(CommandChannel&, SettingsImage&);
-    for (Read read : {Read{readLighting}, Read{readGameMode}, Read{readReportRate}, Read{readKeyResponse},
-                      Read{readKeyTable}, Read{readEnableBits}}) {
-        if (auto status = read(channel, image); !status) return status;
-    }
-    for (std::size_t slot = 0; slot < image_layout::kMacroSlotCount; ++slot) {
-        if (auto status = readMacroSlot(channel, image, slot); !status) return status;
-        if (yieldAfterSlots) channel.pacer().sleep(0ms);
-    }
-    return Status::success();
-}
-
-// Every region, as a save must send them when what the keyboard holds is unknown.
-ChangedRegions allRegions() {
-    ChangedRegions all;
-    all.gameMode = all.reportRate = all.keyResponse = all.keyTable = all.keyEnableBits = all.lighting = true;
-    all.macroSlots.fill(true);
-    return all;
-}
-
-void include(ChangedRegions& into, const ChangedRegions& more) {
-    into.gameMode |= more.gameMode;
-    into.reportRate |= more.reportRate;
-    into.keyResponse |= more.keyResponse;
-    into.keyTable |= more.keyTable;
-    into.keyEnableBits |= more.keyEnableBits;
-    into.lighting |= more.lighting;
-    for (std::size_t slot = 0; slot < into.macroSlots.size(); ++slot)
-        into.macroSlots[slot] = into.macroSlots[slot] || more.macroSlots[slot];
-}
-
-std::string macroSlotName(std::size_t slot) {
-    return "macro slot " + std::to_string(slot);
-}
-
 }  // namespace
-
-std::vector<std::string> changedRegionNames(const ChangedRegions& changed) {
-    std::vector<std::string> names;
-    const std::pair<bool, const char*> singles[] = {{changed.gameMode, "game mode"},
-                                                    {changed.reportRate, "report rate"},
-                                                    {changed.keyResponse, "key response"},
-                                                    {changed.keyTable, "key table"},
-                                                    {changed.keyEnableBits, "enable bits"}};
-    for (const auto& [isChanged, name] : singles)
-        if (isChanged) names.emplace_back(name);
-    for (std::size_t slot = 0; slot < image_layout::kMacroSlotCount; ++slot)
-        if (changed.macroSlots[slot]) names.push_back(macroSlotName(slot));
-    if (changed.lighting) names.emplace_back("lighting");
-    return names;
-}
 
 DeviceLink::DeviceLink(HidBackend& backend, Pacer& pacer, Settings& settings, MessageSink& sink,
                        DeviceLinkTimeouts timeouts)
@@ -242,8 +188,8 @@ Status DeviceLink::readAfterArrival() {
         SettingsImage toSend = image;
         applyWinLock(toSend);
         ChangedRegions pending = compareRegions(toSend, settings_.shadowImage);
-        if (lastHeld_) include(pending, compareRegions(toSend, *lastHeld_));
-        include(pending, unsent_);
+        if (lastHeld_) includeRegions(pending, compareRegions(toSend, *lastHeld_));
+        includeRegions(pending, unsent_);
         lastHeld_.reset();
         unsent_ = {};
         const SettingsImage edited = image;
@@ -319,7 +265,7 @@ void DeviceLink::settleOwedAcknowledgements() {
 ChangedRegions DeviceLink::regionsToSend() const {
     if (!keyboard_) return allRegions();
     ChangedRegions changed = compareRegions(settings_.image, settings_.shadowImage);
-    include(changed, compareRegions(settings_.image, *keyboard_));
+    includeRegions(changed, compareRegions(settings_.image, *keyboard_));
     return changed;
 }
 
@@ -350,41 +296,6 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
 
     // What the keyboard has still to confirm.
     ChangedRegions unconfirmed = changed;
-    // Each region: its write, how a confirmed write updates what the keyboard holds, and its
-    // flag in `unconfirmed`.
-    struct Region {
-        std::string name;
-        bool changed;
-        std::function<Status()> write;
-        std::function<void(SettingsImage&)> held;
-        bool* unconfirmed;
-    };
-    std::vector<Region> regions = {
-        {"game mode", changed.gameMode, [&] { return writeGameMode(channel, image); },
-         [&](SettingsImage& k) { k.gameMode() = image.gameMode(); }, &unconfirmed.gameMode},
-        {"report rate", changed.reportRate, [&] { return writeReportRate(channel, image); },
-         [&](SettingsImage& k) { k.reportRate() = image.reportRate(); }, &unconfirmed.reportRate},
-        {"key response", changed.keyResponse, [&] { return writeKeyResponse(channel, image); },
-         [&](SettingsImage& k) { k.keyResponse() = image.keyResponse(); }, &unconfirmed.keyResponse},
-        {"key table", changed.keyTable, [&] { return writeKeyTable(channel, image); },
-         [&](SettingsImage& k) { std::ranges::copy(image.keyTable(), k.keyTable().begin()); },
-         &unconfirmed.keyTable},
-        {"enable bits", changed.keyEnableBits, [&] { return writeEnableBits(channel, image); },
-         [&](SettingsImage& k) { std::ranges::copy(image.keyEnableBits(), k.keyEnableBits().begin()); },
-         &unconfirmed.keyEnableBits},
-    };
-    for (std::size_t slot = 0; slot < image_layout::kMacroSlotCount; ++slot) {
-        regions.push_back({macroSlotName(slot), changed.macroSlots[slot],
-                           [&, slot] {
-                               MacroSlotBytes copy{};
-                               std::ranges::copy(image.macroSlot(slot), copy.begin());
-                               return writeMacroSlot(channel, slot, copy);
-                           },
-                           [&, slot](SettingsImage& k) {
-                               std::ranges::copy(image.macroSlot(slot), k.macroSlot(slot).begin());
-                           },
-                           &unconfirmed.macroSlots[slot]});
-    }
     result.unconfirmed = changedRegionNames(changed);  // what the keyboard has still to confirm
 
     bool opened = false;  // the opening report went out: the keyboard is in its write state
@@ -396,7 +307,7 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
             if (writeLighting(channel, image, LightingMode::End)) oweAcknowledgements(acknowledged, 1);
         }
         // Promised to the user for the next save, even across the keyboard's removal.
-        include(unsent_, unconfirmed);
+        includeRegions(unsent_, unconfirmed);
         result.outcome = SyncResult::Outcome::Stopped;
         result.error = std::move(error);
         return result;
@@ -416,24 +327,32 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
         return stop("the keyboard did not acknowledge the start of the save");
     }
 
-    for (const auto& region : regions) {
-        acknowledged = ack_.clear();
-        if (!region.changed) continue;
-        if (auto sent = region.write(); !sent) return stop(sent.error());
-        if (!ack_.waitFor(timeouts_.acknowledgement)) {
-            oweAcknowledgements(acknowledged, 1);
-            return stop("the keyboard did not acknowledge the " + region.name);
+    // Each changed region between the opening and the closing report, in table order; a
+    // confirmed write puts the region's bytes on the keyboard.
+    for (const DeviceRegion& region : kDeviceRegions) {
+        if (region.framesSave) continue;
+        for (std::size_t index = 0; index < region.count; ++index) {
+            acknowledged = ack_.clear();
+            if (!region.changedIn(changed, index)) continue;
+            const std::string name = region.nameOf(index);
+            if (auto sent = region.write(channel, image, index); !sent) return stop(sent.error());
+            if (!ack_.waitFor(timeouts_.acknowledgement)) {
+                oweAcknowledgements(acknowledged, 1);
+                return stop("the keyboard did not acknowledge the " + name);
+            }
+            confirm(name);
+            region.changed(unconfirmed, index) = false;
+            if (keyboard_)
+                std::ranges::copy(region.bytes(image, index), region.bytes(*keyboard_, index).begin());
         }
-        confirm(region.name);
-        *region.unconfirmed = false;
-        if (keyboard_) region.held(*keyboard_);
     }
 
     acknowledged = ack_.clear();
     opened = false;  // a closing report that failed is not sent twice
     if (auto sent = writeLighting(channel, image, LightingMode::End); !sent) return stop(sent.error());
     oweAcknowledgements(acknowledged, 1);
-    if (changed.lighting) confirm("lighting");
+    for (const DeviceRegion& region : kDeviceRegions)
+        if (region.framesSave && region.changedIn(changed, 0)) confirm(region.name);
     // Every region that differed from the keyboard (all of them, when that was unknown) is on it.
     keyboard_ = image;
     unsent_ = {};

@@ -48,6 +48,7 @@
 #include "common/UserMessages.h"
 #include "device/AckSignal.h"
 #include "device/CommandChannel.h"
+#include "device/DeviceRegions.h"
 #include "device/EventListener.h"
 #include "device/HidBackend.h"
 #include "device/Pacer.h"
@@ -75,10 +76,6 @@ struct SyncResult {
 
     bool ok() const { return outcome != Outcome::Stopped && outcome != Outcome::NotConnected; }
 };
-
-// The names SyncResult uses for the changed regions, in the order a save sends them; the lighting
-// (carried by the closing report) comes last.
-std::vector<std::string> changedRegionNames(const ChangedRegions& changed);
 
 class DeviceLink {
   public:

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "device/DeviceRegions.h"
 #include "keycodes/KeyLayout.h"
 #include "settings/StateFile.h"
 
@@ -14,19 +15,6 @@ namespace {
 void saveCurrentState(FooterContext& context) {
     // A state file that cannot be written is not shown: the configuration itself is intact.
     (void)saveStateFile(context.dataFolder, context.settings, StateBlocks::Current);
-}
-
-// The device link names regions in English for logs; the user reads them in the window's language.
-std::string regionCaption(const std::string& region) {
-    static const std::pair<const char*, const char*> kCaptions[] = {
-        {"game mode", "游戏模式"}, {"report rate", "USB报告率"}, {"key response", "按键响应时间"},
-        {"key table", "按键功能"}, {"enable bits", "按键开关"},  {"lighting", "灯光"}};
-    for (const auto& [name, caption] : kCaptions) {
-        if (region == name) return caption;
-    }
-    const std::string slot = "macro slot ";
-    if (region.rfind(slot, 0) == 0) return "宏" + region.substr(slot.size());
-    return region;
 }
 
 // Marks the window busy for the life of the object.
@@ -107,7 +95,8 @@ FooterOutcome saveChanges(FooterContext& context) {
     }
     if (!result.ok()) {
         // The image stays uncommitted where the keyboard did not confirm, so the next save sends
-        // those regions again; the key functions stay uncommitted with them.
+        // those regions again; the key functions stay uncommitted with them. The link names the
+        // regions in English for logs; the user reads their captions.
         std::string text = kSaveUnconfirmed;
         for (std::size_t i = 0; i < result.unconfirmed.size(); ++i) {
             text += (i == 0 ? "" : "、") + regionCaption(result.unconfirmed[i]);

@@ -35,6 +35,10 @@ constexpr TextRow kTexts[] = {
     {TextId::Off, {"关闭"}},
     {TextId::KeyResponse, {"按键响应时间"}},
     {TextId::ReportRate, {"USB报告率"}},
+    {TextId::GameMode, {"游戏模式"}},
+    {TextId::KeyTable, {"按键功能"}},
+    {TextId::EnableBits, {"按键开关"}},
+    {TextId::MacroSlot, {"宏"}},  // followed by the slot number
 };
 
 // The rows stand in id order, one per id, so an id indexes its row.

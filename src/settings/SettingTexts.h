@@ -1,7 +1,8 @@
 #pragma once
-// The texts the window shows for the settings and their panel. A text is named by its id; the
-// table behind `text` holds one row per id with one column per interface language. Chinese is
-// the only column so far: a second language is a new Language value and a new text in every row.
+// The texts the window shows for the settings, their panel and the regions a save writes. A text
+// is named by its id; the table behind `text` holds one row per id with one column per interface
+// language. Chinese is the only column so far: a second language is a new Language value and a new
+// text in every row.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,8 +35,12 @@ enum class TextId : std::uint8_t {
     Off,
     KeyResponse,
     ReportRate,
+    GameMode,
+    KeyTable,
+    EnableBits,
+    MacroSlot,
 };
-inline constexpr std::size_t kTextIdCount = static_cast<std::size_t>(TextId::ReportRate) + 1;
+inline constexpr std::size_t kTextIdCount = static_cast<std::size_t>(TextId::MacroSlot) + 1;
 
 // The text of an id in a language; "" for TextId::None.
 const char* text(TextId id, Language language = Language::Chinese);

@@ -4,13 +4,6 @@
 
 namespace tarnholt {
 
-namespace {
-template <typename A, typename B>
-bool differs(A a, B b) {
-    return !std::equal(a.begin(), a.end(), b.begin(), b.end());
-}
-}  // namespace
-
 bool SettingsImage::keyEnabled(std::size_t entry) const {
     if (entry >= kEntriesWithEnableBit) return true;
     return (keyEnableBits()[entry / 6] >> (entry % 6)) & 1;
@@ -42,41 +35,6 @@ void copyDeviceHeldRegions(const SettingsImage& from, SettingsImage& to) {
     to.gameMode() = from.gameMode();
     std::ranges::copy(from.keyEnableBits(), to.keyEnableBits().begin());
     to.winLock() = from.winLock();
-}
-
-bool ChangedRegions::anyMacroSlot() const {
-    return std::ranges::any_of(macroSlots, [](bool changed) { return changed; });
-}
-
-bool ChangedRegions::any() const {
-    return gameMode || reportRate || keyResponse || keyTable || keyEnableBits || lighting || anyMacroSlot();
-}
-
-ChangedRegions compareRegions(const SettingsImage& current, const SettingsImage& shadow) {
-    ChangedRegions changed;
-    changed.gameMode = current.gameMode() != shadow.gameMode();
-    changed.reportRate = current.reportRate() != shadow.reportRate();
-    changed.keyResponse = current.keyResponse() != shadow.keyResponse();
-    changed.keyTable = differs(current.keyTable(), shadow.keyTable());
-    changed.keyEnableBits = differs(current.keyEnableBits(), shadow.keyEnableBits());
-    for (std::size_t i = 0; i < image_layout::kMacroSlotCount; ++i)
-        changed.macroSlots[i] = differs(current.macroSlot(i), shadow.macroSlot(i));
-    changed.lighting = differs(current.lighting(), shadow.lighting());
-    return changed;
-}
-
-void copyRegions(const SettingsImage& from, SettingsImage& to, const ChangedRegions& which) {
-    if (which.gameMode) to.gameMode() = from.gameMode();
-    if (which.reportRate) to.reportRate() = from.reportRate();
-    if (which.keyResponse) to.keyResponse() = from.keyResponse();
-    if (which.keyTable) std::ranges::copy(from.keyTable(), to.keyTable().begin());
-    if (which.keyEnableBits) {
-        std::ranges::copy(from.keyEnableBits(), to.keyEnableBits().begin());
-        to.winLock() = from.winLock();
-    }
-    for (std::size_t i = 0; i < image_layout::kMacroSlotCount; ++i)
-        if (which.macroSlots[i]) std::ranges::copy(from.macroSlot(i), to.macroSlot(i).begin());
-    if (which.lighting) std::ranges::copy(from.lighting(), to.lighting().begin());
 }
 
 }  // namespace tarnholt

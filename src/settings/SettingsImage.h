@@ -126,25 +126,9 @@ void applyWinLock(SettingsImage& image);
 void deriveWinLock(SettingsImage& image);
 
 // Copies the regions that the keyboard holds (report rate, key table, macro slots, key response,
-// lighting, game mode, enable bits, Win Lock); reserved bytes stay as they are in `to`.
+// lighting, game mode, enable bits, Win Lock); reserved bytes stay as they are in `to`. The
+// device's region table (device/DeviceRegions.h) has a row for each, Win Lock travelling in the
+// enable bits; a test checks that the two agree.
 void copyDeviceHeldRegions(const SettingsImage& from, SettingsImage& to);
-
-// Which regions of the image differ from the state last known to be on the keyboard.
-struct ChangedRegions {
-    bool gameMode = false;
-    bool reportRate = false;
-    bool keyResponse = false;
-    bool keyTable = false;
-    bool keyEnableBits = false;
-    std::array<bool, image_layout::kMacroSlotCount> macroSlots{};
-    bool lighting = false;
-
-    bool any() const;
-    bool anyMacroSlot() const;
-    bool operator==(const ChangedRegions&) const = default;
-};
-ChangedRegions compareRegions(const SettingsImage& current, const SettingsImage& shadow);
-// Copies the regions named in `which` (Win Lock goes with the enable bits).
-void copyRegions(const SettingsImage& from, SettingsImage& to, const ChangedRegions& which);
 
 }  // namespace tarnholt

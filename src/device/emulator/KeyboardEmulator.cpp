@@ -13,6 +13,7 @@
 #include "common/RenameNoReplace.h"
 #include "device/CommandReport.h"
 #include "device/DeviceDiscovery.h"
+#include "device/DeviceRegions.h"
 #include "device/EventListener.h"
 #include "device/emulator/EmulatorStateFile.h"
 #include "keycodes/KeyLayout.h"
@@ -26,8 +27,6 @@ enum class Interface { Command, Event, Typing, Foreign };
 constexpr std::uint8_t kHostActionKind = 0x0A;
 // 0x09's parameter in the report that starts every read-out and follows a factory reset.
 constexpr std::uint8_t kModeOne = 1;
-
-enum class WritePhase { None, KeyTable, EnableBits, MacroSlot };
 
 bool onKeyboard(Interface interface) {
     return interface != Interface::Foreign;
@@ -56,9 +55,9 @@ struct KeyboardEmulator::State {
 
     CommandReport reply{};
     std::deque<DataReport> inputReports;
-    WritePhase writePhase = WritePhase::None;
-    bool writeSession = false;  // between lighting mode 1 and mode 2
-    std::uint8_t writeSlot = 0;
+    const DeviceRegion* writeRegion = nullptr;  // the bulk write whose data reports are due
+    bool writeSession = false;                  // between lighting mode 1 and mode 2
+    std::size_t writeIndex = 0;
     std::size_t writeReportsExpected = 0;
     std::size_t writeReportsReceived = 0;
     std::vector<std::uint8_t> staged;
@@ -155,7 +154,7 @@ struct KeyboardEmulator::State {
     }
 
     void endWritePhase() {
-        writePhase = WritePhase::None;
+        writeRegion = nullptr;
         staged.clear();
     }
 
@@ -173,11 +172,12 @@ struct KeyboardEmulator::State {
         changed.notify_all();
     }
 
-    void startWritePhase(WritePhase phase, std::size_t reports, std::size_t bytes) {
-        writePhase = phase;
-        writeReportsExpected = reports;
+    void startWritePhase(const DeviceRegion& region, std::size_t index) {
+        writeRegion = &region;
+        writeIndex = index;
+        writeReportsExpected = region.dataReports;
         writeReportsReceived = 0;
-        staged.assign(bytes, 0);
+        staged.assign(region.size, 0);
     }
 
     void reject() {
@@ -189,86 +189,79 @@ struct KeyboardEmulator::State {
         endWritePhase();
         reply = report;
         const std::uint8_t code = report[1];
-        const std::uint8_t slot = report[3];
-        const std::uint8_t length = report[4];
-        switch (code) {
-            case command::kReadDeviceInfo:
-                reply = makeCommandReport(code, {{2, memory.firmware.major}, {3, memory.firmware.minor}});
+        if (code == command::kReadDeviceInfo) {
+            reply = makeCommandReport(code, {{2, memory.firmware.major}, {3, memory.firmware.minor}});
+            return;
+        }
+        if (code == command::kFactoryReset) {
+            if (report[2] != 0xFF) return reject();
+            memory = factoryMemory(memory.firmware);
+            writeSession = false;
+            return done();
+        }
+        const DeviceRegion* region = regionOfCommand(code);
+        if (region == nullptr) return reject();
+        // The macro slot's commands name the slot in byte 3.
+        const std::size_t index = region->count > 1 ? report[3] : 0;
+        if (index >= region->count) return reject();
+        if (code == region->readCode) {
+            read(*region, index, report);
+        } else {
+            write(*region, index, report);
+        }
+    }
+
+    void read(const DeviceRegion& region, std::size_t index, const CommandReport& report) {
+        const auto held = memory.region(region.id, index);
+        switch (region.transfer) {
+            case RegionTransfer::Value:
+                reply = makeCommandReport(region.readCode, {{2, held[0]}});
                 return;
-            case command::kReadReportRate:
-                reply = makeCommandReport(code, {{2, memory.reportRate}});
+            case RegionTransfer::Lighting:
+                reply = makeCommandReport(
+                    region.readCode, {{3, held[0]}, {4, held[1]}, {5, held[2]}, {6, held[3]}, {7, held[4]}});
                 return;
-            case command::kReadKeyResponse:
-                reply = makeCommandReport(code, {{2, memory.keyResponse}});
+            case RegionTransfer::Bulk:
+                // Byte 4 announces the length where the read carries one.
+                if (region.readLength != 0 && report[4] != region.readLength) return reject();
+                queueInput(held);
                 return;
-            case command::kReadGameMode:
-                reply = makeCommandReport(code, {{2, memory.gameMode}});
-                return;
-            case command::kReadLighting: {
-                const auto& l = memory.lighting;
-                reply = makeCommandReport(code, {{3, l[0]}, {4, l[1]}, {5, l[2]}, {6, l[3]}, {7, l[4]}});
-                return;
-            }
-            case command::kWriteReportRate:
-                memory.reportRate = report[2];
-                break;
-            case command::kWriteKeyResponse:
-                memory.keyResponse = report[2];
-                break;
-            case command::kWriteGameMode:
-                if (writeSession || report[2] != kModeOne) memory.gameMode = report[2];
-                break;
-            case command::kWriteLighting:
+        }
+    }
+
+    void write(const DeviceRegion& region, std::size_t index, const CommandReport& report) {
+        const auto held = memory.region(region.id, index);
+        switch (region.transfer) {
+            case RegionTransfer::Value:
+                // Mode one, outside a save, does not turn game mode on.
+                if (region.id != RegionId::GameMode || writeSession || report[2] != kModeOne)
+                    held[0] = report[2];
+                return done();
+            case RegionTransfer::Lighting:
                 if (report[2] == 2) {
-                    std::copy_n(report.begin() + 3, memory.lighting.size(), memory.lighting.begin());
+                    std::copy_n(report.begin() + 3, held.size(), held.begin());
                     writeSession = false;
                 } else if (report[2] == 1) {
                     writeSession = true;
                 } else {
                     return reject();
                 }
-                break;
-            case command::kFactoryReset:
-                if (report[2] != 0xFF) return reject();
-                memory = factoryMemory(memory.firmware);
-                writeSession = false;
-                break;
-            case command::kReadKeyTable:
-                queueInput(memory.keyTable);
+                return done();
+            case RegionTransfer::Bulk:
+                if (report[4] != region.writeLength) return reject();
+                startWritePhase(region, index);
                 return;
-            case command::kReadEnableBits:
-                if (length != command::kEnableBitsBytes) return reject();
-                queueInput(memory.enableBits);
-                return;
-            case command::kReadMacroSlot:
-                if (slot >= image_layout::kMacroSlotCount) return reject();
-                queueInput(memory.macroSlot(slot));
-                return;
-            case command::kWriteKeyTable:
-                if (length != command::kKeyTableReports) return reject();
-                startWritePhase(WritePhase::KeyTable, command::kKeyTableReports, memory.keyTable.size());
-                return;
-            case command::kWriteEnableBits:
-                if (length != command::kEnableBitsBytes) return reject();
-                startWritePhase(WritePhase::EnableBits, 1, memory.enableBits.size());
-                return;
-            case command::kWriteMacroSlot:
-                if (slot >= image_layout::kMacroSlotCount || length != command::kMacroSlotReports)
-                    return reject();
-                writeSlot = slot;
-                startWritePhase(WritePhase::MacroSlot, command::kMacroSlotReports,
-                                image_layout::kMacroSlotSize);
-                return;
-            default:
-                return reject();
         }
-        // A single write command: done.
+    }
+
+    // A single write command: stored and acknowledged.
+    void done() {
         save();
         acknowledge();
     }
 
     void data(std::span<const std::uint8_t> report) {
-        if (writePhase == WritePhase::None) {
+        if (writeRegion == nullptr) {
             ++rejected;
             return;
         }
@@ -276,22 +269,9 @@ struct KeyboardEmulator::State {
         const std::size_t n = std::min(kDataReportPayload, staged.size() - offset);
         std::copy_n(report.begin() + 1, n, staged.begin() + static_cast<std::ptrdiff_t>(offset));
         if (++writeReportsReceived < writeReportsExpected) return;
-        switch (writePhase) {
-            case WritePhase::KeyTable:
-                std::copy(staged.begin(), staged.end(), memory.keyTable.begin());
-                break;
-            case WritePhase::EnableBits:
-                std::copy(staged.begin(), staged.end(), memory.enableBits.begin());
-                break;
-            case WritePhase::MacroSlot:
-                std::copy(staged.begin(), staged.end(), memory.macroSlot(writeSlot).begin());
-                break;
-            case WritePhase::None:
-                break;
-        }
+        std::ranges::copy(staged, memory.region(writeRegion->id, writeIndex).begin());
         endWritePhase();
-        save();
-        acknowledge();
+        done();
     }
 };
 

@@ -4,6 +4,26 @@
 
 namespace tarnholt {
 
+std::span<std::uint8_t> KeyboardMemory::region(RegionId id, std::size_t index) {
+    switch (id) {
+        case RegionId::Lighting:
+            return lighting;
+        case RegionId::GameMode:
+            return std::span(&gameMode, 1);
+        case RegionId::ReportRate:
+            return std::span(&reportRate, 1);
+        case RegionId::KeyResponse:
+            return std::span(&keyResponse, 1);
+        case RegionId::KeyTable:
+            return keyTable;
+        case RegionId::EnableBits:
+            return enableBits;
+        case RegionId::MacroSlot:
+            return macroSlot(index);
+    }
+    return {};
+}
+
 KeyboardMemory factoryMemory(FirmwareVersion firmware) {
     KeyboardMemory memory;
     // Aux is not a setting: a new keyboard holds 0.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 
+#include "device/DeviceRegions.h"
 #include "device/emulator/EmulatorFirmware.h"
 #include "settings/DefaultKeyTable.h"
 #include "settings/SettingsImage.h"
@@ -44,6 +45,8 @@ struct KeyboardMemory {
         return std::span(keyTable).subspan(4 * slot).first<4>();
     }
     bool keyEnabled(std::size_t slot) const { return (enableBits[slot / 6] >> (slot % 6)) & 1; }
+    // Where the keyboard keeps a region of the device's region table (index: the macro slot).
+    std::span<std::uint8_t> region(RegionId id, std::size_t index);
 
     bool operator==(const KeyboardMemory&) const = default;
 };

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "device/BulkTransfers.h"
+#include "device/DeviceRegions.h"
 #include "device/emulator/EmulatorFixture.h"
 #include "fakes/FakeHid.h"
 #include "fakes/VirtualPacer.h"
@@ -18,11 +20,51 @@ using testing::VirtualPacer;
 using Bytes = std::vector<std::uint8_t>;
 using Pauses = std::vector<std::chrono::milliseconds>;
 
+// One command as the table below runs it.
+struct Case {
+    const char* name;
+    std::function<Status()> run;
+    Bytes report;  // every feature report set, 9 bytes each
+    Pauses pauses;
+    std::vector<long> at;  // ms after the call's start of each report set, got or written
+};
+
 // The commands against the emulated keyboard.
 struct CommandTest : testing::EmulatorTest {
     SettingsImage image;
+    std::optional<CommandChannel> channel_;  // on the handle SetUp opens
+
+    void SetUp() override {
+        EmulatorTest::SetUp();
+        channel_.emplace(*command, pacer);
+        image.reportRate() = 3;
+        image.keyResponse() = 7;
+        image.gameMode() = 1;
+        image.lightEffect() = 3;
+        image.lightSpeed() = 9;
+        image.lightBrightness() = 40;
+        image.lightAux() = 2;
+        image.lightDirection() = 4;
+    }
 
     CommandChannel channel() { return CommandChannel(*command, pacer); }
+
+    // Runs a command from a fresh log and clock: the reports it set, its pauses and their times.
+    struct Run {
+        bool ok;
+        Bytes report;
+        Pauses pauses;
+        std::vector<long> at;
+    };
+    Run run(const std::function<Status()>& command) {
+        emulator.clearLog();
+        pacer.clear();
+        const auto start = pacer.now();
+        const bool ok = command().ok();
+        return {ok, setReports(), pacer.sleeps(), timeline(start)};
+    }
+
+    std::vector<Case> commandTable();
 
     Bytes setReports() const {
         Bytes all;
@@ -44,24 +86,10 @@ struct CommandTest : testing::EmulatorTest {
     }
 };
 
-TEST_F(CommandTest, EachCommandSendsItsBytesAndPauses) {
-    image.reportRate() = 3;
-    image.keyResponse() = 7;
-    image.gameMode() = 1;
-    image.lightEffect() = 3;
-    image.lightSpeed() = 9;
-    image.lightBrightness() = 40;
-    image.lightAux() = 2;
-    image.lightDirection() = 4;
-    auto ch = channel();
-    struct Case {
-        const char* name;
-        std::function<Status()> run;
-        Bytes report;  // every feature report set, 9 bytes each
-        Pauses pauses;
-        std::vector<long> at;  // ms after the call's start of each report set, got or written
-    };
-    const Case cases[] = {
+// Every command of the keyboard: its reports, pauses and their times.
+std::vector<Case> CommandTest::commandTable() {
+    CommandChannel& ch = *channel_;
+    return {
         {"readDeviceInfo",
          [&] { return readDeviceInfo(ch).status(); },
          {0, 0x80, 0, 0, 0, 0, 0, 0, 0x7F},
@@ -135,20 +163,63 @@ TEST_F(CommandTest, EachCommandSendsItsBytesAndPauses) {
          {0, 0x11, 0, 4, 3, 0, 0, 0, 0xEB - 4},
          {1ms, 0ms, 0ms},
          {0, 1, 1, 1}},
+        {"readKeyTable",
+         [&] { return readKeyTable(ch, image); },
+         {0, 0x8D, 0, 0, 0, 0, 0, 0, 0x72},
+         {},
+         {0, 0}},
+        {"readEnableBits",
+         [&] { return readEnableBits(ch, image); },
+         {0, 0x8E, 0, 0, 21, 0, 0, 0, 0x5C},
+         {},
+         {0, 0}},
+        {"readMacroSlot",
+         [&] { return readMacroSlot(ch, image, 5); },
+         {0, 0x91, 0, 5, 0, 0, 0, 0, 0x6E - 5},
+         {},
+         {0, 0}},
     };
+}
+
+TEST_F(CommandTest, EachCommandSendsItsBytesAndPauses) {
+    const std::vector<Case> cases = commandTable();
     const SettingsImage before = image;
     for (const auto& c : cases) {
         image = before;  // the reads store the keyboard's values
-        emulator.clearLog();
-        pacer.clear();
-        const auto start = pacer.now();
-        EXPECT_TRUE(c.run().ok()) << c.name;
-        EXPECT_EQ(setReports(), c.report) << c.name;
-        EXPECT_EQ(pacer.sleeps(), c.pauses) << c.name;
-        EXPECT_EQ(timeline(start), c.at) << c.name;
+        const Run ran = run(c.run);
+        EXPECT_TRUE(ran.ok) << c.name;
+        EXPECT_EQ(ran.report, c.report) << c.name;
+        EXPECT_EQ(ran.pauses, c.pauses) << c.name;
+        EXPECT_EQ(ran.at, c.at) << c.name;
     }
     EXPECT_EQ(emulator.badChecksumCount(), 0u);
     EXPECT_EQ(emulator.rejectedReportCount(), 0u);
+}
+
+// Every row of the region table has its read and its write among the cases above, and the row's
+// functions send exactly what that case sends: a region added without its case fails here.
+TEST_F(CommandTest, EveryRegionHasItsCasesInTheCommandTable) {
+    const std::vector<Case> cases = commandTable();
+    CommandChannel& ch = *channel_;
+    const SettingsImage before = image;
+    for (const DeviceRegion& region : kDeviceRegions) {
+        for (const bool reading : {true, false}) {
+            const std::uint8_t code = reading ? region.readCode : region.writeCode;
+            const std::string what = std::string(region.name) + (reading ? " read" : " write");
+            bool found = false;
+            for (const auto& c : cases) {
+                if (c.report[1] != code) continue;
+                // The slot row runs with the slot its case names.
+                const std::size_t index = region.count > 1 ? c.report[3] : 0;
+                image = before;
+                const Run ran = run(
+                    [&] { return reading ? region.read(ch, image, index) : region.write(ch, image, index); });
+                EXPECT_TRUE(ran.ok) << what;
+                found = found || (ran.report == c.report && ran.pauses == c.pauses && ran.at == c.at);
+            }
+            EXPECT_TRUE(found) << what << ": no case of the command table sends what the row sends";
+        }
+    }
 }
 
 TEST_F(CommandTest, RepliesLandInTheirFields) {

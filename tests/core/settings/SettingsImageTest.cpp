@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "device/DeviceRegions.h"
 #include "settings/Settings.h"
 
 namespace tarnholt {
