@@ -23,7 +23,7 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
       settings_(std::make_unique<Settings>()),
       sink_(this),
       link_(std::make_unique<DeviceLink>(services.backend, services.pacer, *settings_, sink_)),
-      router_(state_, settings_->image, *this, services.shell, updaterPath(services.folders.program)),
+      router_(state_, settings_->image, *this, services.shell),
       footer_{*settings_,
               *link_,
               *this,
@@ -36,7 +36,9 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
                   } else {
                       QApplication::restoreOverrideCursor();
                   }
-              }},
+              },
+              nullptr,  // the macro library, set below once it exists
+              [this] { return keyboardMissingText().toStdString(); }},
       canvas_(services.images),
       speed_(this, kSpeedSlider, this),
       reportRate_(this, kReportRateSlider, this),
@@ -153,6 +155,10 @@ void CVelmoraDlg::restoreFactorySettings() {
 void CVelmoraDlg::cancelChanges() {
     hideWindow();
     tarnholt::cancelChanges(footer_);
+}
+
+void CVelmoraDlg::startFirmwareUpdater() {
+    (void)startUpdater(services_.folders.program, services_.prompter, services_.shell);
 }
 
 void CVelmoraDlg::saveChanges() {

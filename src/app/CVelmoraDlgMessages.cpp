@@ -62,8 +62,9 @@ void CVelmoraDlg::onSettingsLoaded(std::intptr_t mode) {
     update();
     // A keyboard whose version is unknown (its read-out failed) is never offered an update.
     if (mode == 0 && settings_->deviceVersionRead) {
-        (void)checkFirmwareVersion(fileVersion_, settings_->deviceVersion, services_.folders.program,
-                                   services_.prompter, services_.shell);
+        (void)checkFirmwareVersion(
+            {fileVersion_, settings_->deviceVersion, services_.folders.program, services_.folders.data},
+            services_.prompter, services_.shell);
     }
     ++settingsLoaded_[mode == 0 ? 0 : 1];
     emit settingsLoaded(static_cast<int>(mode));

@@ -1,10 +1,8 @@
 #include "mainwindow/ClickRouter.h"
 
 #include <string>
-#include <utility>
 
 #include "common/HitRect.h"
-#include "common/PathText.h"
 #include "mainwindow/HotZones.h"
 #include "mainwindow/KeyRects.h"
 #include "mainwindow/MainWindowPainter.h"
@@ -27,8 +25,8 @@ constexpr HitRect responseHoverRect(int top) {
 }  // namespace
 
 ClickRouter::ClickRouter(MainWindowState& state, SettingsImage& image, MainWindowHost& host,
-                         ShellLauncher& shell, std::filesystem::path updater)
-    : state_(state), image_(image), host_(host), shell_(shell), updater_(std::move(updater)) {}
+                         ShellLauncher& shell)
+    : state_(state), image_(image), host_(host), shell_(shell) {}
 
 void ClickRouter::move(int x, int y) {
     // The hover line follows the pointer over the list and one row below its last line.
@@ -62,9 +60,10 @@ void ClickRouter::move(int x, int y) {
 void ClickRouter::releaseOnHelp(int x, int y) {
     if (kHelpArea.contains(x, y)) {
         const int row = (y - kHelpTop) / kHelpRowHeight;
-        // A start that fails is not reported: the overlay simply closes.
+        // A browser that fails to start is not reported: the overlay simply closes. The updater's
+        // start is the window's, which says when it fails or when there is none.
         if (row == 0) (void)shell_.open(std::string(kMakerSite));
-        if (row == 1) (void)shell_.startProgram(pathToUtf8(updater_));
+        if (row == 1) host_.startFirmwareUpdater();
     }
     state_.helpShown = false;
 }

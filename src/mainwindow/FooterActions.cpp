@@ -87,6 +87,12 @@ FooterOutcome saveChanges(FooterContext& context) {
         Busy busy(context.busy);
         result = context.link.syncToDevice();
     }
+    if (result.outcome == SyncResult::Outcome::NotConnected) {
+        saveCurrentState(context);
+        const std::string text = context.keyboardMissing ? context.keyboardMissing() : result.error;
+        context.prompter.showMessage(text, kSaveCaption, PromptButtons::Ok, PromptIcon::Warning);
+        return FooterOutcome::DeviceFailed;
+    }
     if (!result.ok()) {
         // The image stays uncommitted where the keyboard did not confirm, so the next save sends
         // those regions again; the key functions stay uncommitted with them. The link names the

@@ -28,6 +28,8 @@ class MainWindowHost {
     // Held while the router writes the settings image: the lock of every other writer (the
     // device's read-out among them). None by default.
     virtual std::unique_lock<std::mutex> lockSettingsWriters() { return {}; }
+    // The help overlay's 驱动更新: the firmware updater, or how to update without one.
+    virtual void startFirmwareUpdater() = 0;
 };
 
 }  // namespace tarnholt

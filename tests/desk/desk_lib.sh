@@ -127,6 +127,12 @@ desk_keys() {
     xdotool key --delay 60 "$@"
 }
 
+# Types the text $2 into window $1 (a path into a chooser's name field, say) after focusing it.
+desk_type() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    xdotool type --delay 30 "$2"
+}
+
 # Before desk_start: a macro library of records a, b, c (A, B and C pressed and released) with
 # F1, F2, F3 bound to them on the keyboard and in "keymap.bin", as the command line binds them.
 desk_bound_macros() {

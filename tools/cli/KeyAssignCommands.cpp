@@ -102,8 +102,11 @@ int runVersion(CliContext& context) {
                 << kVersionFileName << ":           " << versionText(expected) << " ("
                 << pathToUtf8(versionFilePath(session->folders().program)) << ")\n"
                 << "update due:        ";
+    const std::string updater = pathToUtf8(updaterPath(session->folders().program));
     if (updateDue(expected, device))
-        context.out << "yes, the updater is " << pathToUtf8(updaterPath(session->folders().program)) << "\n";
+        context.out << "yes, the updater is " << updater
+                    << (updaterAvailable(session->folders().program) ? "" : " (not there, or not executable)")
+                    << "\n";
     else
         context.out << "no\n";
     return kExitOk;

@@ -521,7 +521,8 @@ void drawSplash() {
 
 // --- Dialogs -------------------------------------------------------------------------------
 
-QImage dialogFrame(int width, int height, const QString& title) {
+// `accentLeft`: where the title's accent mark goes, left of the caption the dialog draws.
+QImage dialogFrame(int width, int height, const QString& title, qreal accentLeft = 8) {
     QImage image = blank(width, height, kBody);
     Painter p(&image);
     p.fillRect(QRect(0, 0, width, 24), kTitle);
@@ -529,7 +530,7 @@ QImage dialogFrame(int width, int height, const QString& title) {
     p.setPen(QPen(kLine, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, width - 1, height - 1));
-    if (!title.isEmpty()) p.fillRect(QRectF(8, 7, 3, 11), kAccent);
+    if (!title.isEmpty()) p.fillRect(QRectF(accentLeft, 7, 3, 11), kAccent);
     return image;
 }
 
@@ -649,7 +650,8 @@ void drawMacroDialog() {
 
 void drawProfileDialog() {
     const QString folder = "png/Config/";
-    QImage back = dialogFrame(262, 606, "profiles");
+    // The caption "配置" starts at x = 10: the accent mark stays left of it.
+    QImage back = dialogFrame(262, 606, "profiles", 4);
     {
         Painter p(&back);
         p.fillRect(QRect(1, 34, 260, 540), QColor(0x2A, 0x2A, 0x2A));

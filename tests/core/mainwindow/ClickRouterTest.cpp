@@ -34,6 +34,7 @@ class RecordingHost : public MainWindowHost {
     void openMacroManager() override { calls.push_back("macros"); }
     void openProfiles() override { calls.push_back("profiles"); }
     void openKeyDialog(std::uint8_t key) override { calls.push_back("key " + std::to_string(key)); }
+    void startFirmwareUpdater() override { calls.push_back("updater"); }
 };
 
 class Router : public ::testing::Test {
@@ -46,7 +47,7 @@ class Router : public ::testing::Test {
     SettingsImage image;
     RecordingHost host;
     testing::FakeShellLauncher shell;
-    ClickRouter router{state, image, host, shell, "/opt/tarnholt/Tarnholt_Update.exe"};
+    ClickRouter router{state, image, host, shell};
 };
 
 TEST(HitTestZone, TestsZonesInOrderAndOnlyInOpenSections) {
@@ -199,25 +200,21 @@ TEST_F(Router, AReleaseOnTheKeyboardWhileAnOverlayIsOpenOnlyClosesIt) {
 TEST_F(Router, HelpRowsStartTheSiteAndTheUpdater) {
     struct Case {
         int y;
-        std::size_t opened, started;
+        std::size_t opened, updater;
     } const cases[] = {{22, 1, 0}, {46, 1, 0}, {47, 0, 1}, {72, 0, 0}, {99, 0, 0}, {100, 0, 0}};
     for (const auto& c : cases) {
         shell.opened.clear();
-        shell.started.clear();
+        host.calls.clear();
         state.helpShown = true;
         click(900, c.y);
         EXPECT_FALSE(state.helpShown);
         EXPECT_EQ(shell.opened.size(), c.opened) << c.y;
-        EXPECT_EQ(shell.started.size(), c.started) << c.y;
+        EXPECT_EQ(host.calls, std::vector<std::string>(c.updater, "updater")) << c.y;
     }
     state.helpShown = true;
     click(900, 30);
     EXPECT_EQ(shell.opened.front(), std::string(kMakerSite));
-    state.helpShown = true;
-    shell.fail = true;  // a failed start is not reported; the overlay still closes
-    click(900, 50);
-    EXPECT_EQ(shell.started.back().first, "/opt/tarnholt/Tarnholt_Update.exe");
-    EXPECT_FALSE(state.helpShown);
+    EXPECT_TRUE(shell.started.empty());
 }
 
 TEST_F(Router, FooterAndWindowZonesAskTheHost) {
