@@ -358,7 +358,7 @@ class Soak {
         emulator.reinsert();
         return check(link.openCommandChannel() && link.openEventChannel() && link.startEventListener(),
                      "the link did not reopen after re-insertion") &&
-               check(link.readAllSettings().ok(), "the read-out after re-insertion failed");
+               check(link.readAfterArrival().ok(), "the read-out after re-insertion failed");
     }
 
     bool saveStep(Rng& rng, KeyboardEmulator& emulator, DeviceLink& link, Settings& settings, CountingSink& sink) {
@@ -434,6 +434,9 @@ class Soak {
         ok = ok && check(!emulator.inWriteSession(), "the save left the keyboard in its write state");
         const auto memory = emulator.memory();
         switch (result.outcome) {
+            case SyncResult::Outcome::NotConnected:
+                ok = check(false, "the save found no keyboard though the link was open");
+                break;
             case SyncResult::Outcome::NothingChanged:
                 ok = ok && check(changed.empty(), "nothing sent though " + joined(changed) + " changed") &&
                      check(settings.shadowImage == shadowBefore, "a save that sent nothing committed");
@@ -465,10 +468,14 @@ class Soak {
         if (result.outcome == SyncResult::Outcome::Stopped) {
             stepName_ += ", then saved again";
             const SyncResult again = link.syncToDevice();
+            // What the stopped save did not confirm survived a removal and re-insertion too.
             ok = check(again.ok(), "the save after the faults stopped: " + again.error) &&
                  check(differences(emulator.memory(), settings.image).empty(),
                        "after the save without faults the keyboard differs in " +
-                           joined(differences(emulator.memory(), settings.image)));
+                           joined(differences(emulator.memory(), settings.image))) &&
+                 check(differences(emulator.memory(), expected).empty(),
+                       "the save after the faults lost the changes in " +
+                           joined(differences(emulator.memory(), expected)));
         }
         return ok;
     }

@@ -21,6 +21,8 @@ packages=(
   xvfb xauth xdotool imagemagick
   # desk tests: the stacking order of the windows (xwininfo)
   x11-utils
+  # desk tests: a stand-in for a desktop's key binding (an X11 client's passive key grab)
+  libxcb1-dev
   # opening files, folders and web pages with the desktop's default program
   xdg-utils
   # the Debian package (dpkg-shlibdeps finds its library dependencies) and the checks of the

@@ -10,7 +10,7 @@ set(CMAKE_AUTOMOC ON)
 add_library(Quillane SHARED "${CMAKE_CURRENT_SOURCE_DIR}/hook/Quillane.cpp")
 target_include_directories(Quillane PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 target_compile_definitions(Quillane PRIVATE QUILLANE_LIBRARY)
-target_link_libraries(Quillane PUBLIC Qt6::Gui Qt6::Core)
+target_link_libraries(Quillane PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core)
 
 # Everything of the window except main(), so the widget tests link the same code. One folder a line.
 set(gui_source_dirs

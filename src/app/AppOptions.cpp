@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "device/emulator/EmulatorFaults.h"
+
 namespace tarnholt {
 
 const char* const kAppUsage =
@@ -12,6 +14,7 @@ const char* const kAppUsage =
     "                          $XDG_DATA_HOME/tarnholt once installed, else beside the program. Run\n"
     "                          from the build folder it holds the skin and VER.bin too\n"
     "  --screenshot=FILE       save the main window as PNG once the settings are loaded, then exit\n"
+    "  --emulate-faults=FAULT[,FAULT...]  testing aid, with --emulate: the emulator's faults for the run\n"
     "  --help                  print this help and exit\n"
     "  --version               print the version and exit\n";
 
@@ -43,10 +46,16 @@ Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments) {
         } else if (auto shot = valueOf(argument, "--screenshot")) {
             if (shot->empty()) return Result<AppOptions>::failure("--screenshot= needs a file name");
             options.screenshot = *shot;
+        } else if (auto faults = valueOf(argument, "--emulate-faults")) {
+            auto parsed = parseEmulatorFaults(*faults);
+            if (!parsed) return Result<AppOptions>::failure("--emulate-faults: " + parsed.error());
+            options.emulateFaults = *parsed;
         } else {
             return Result<AppOptions>::failure("unknown option: " + argument);
         }
     }
+    if (!options.emulateFaults.empty() && !options.emulate)
+        return Result<AppOptions>::failure("--emulate-faults needs --emulate");
     return options;
 }
 

@@ -2,7 +2,8 @@
 // The command line of the window: --emulate[=STATE_FILE] runs against the built-in keyboard
 // emulator, --folder=DIR sets the data folder (from the build folder also the skin's),
 // --screenshot=FILE saves the main window's picture once the settings are loaded and exits;
-// --help and --version print and exit.
+// --help and --version print and exit; --emulate-faults=LIST (a testing aid, with --emulate) switches
+// the emulator's faults on, as for tarnholt-cli.
 
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,7 @@ struct AppOptions {
     std::filesystem::path screenshot;     // empty: run normally
     bool help = false;                    // print the usage and exit
     bool version = false;                 // print the version and exit
+    std::vector<std::string> emulateFaults;  // device/emulator/EmulatorFaults.h
 };
 
 Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments);

@@ -14,6 +14,7 @@
 #include "common/PosixShellLauncher.h"
 #include "controls/QtPrompter.h"
 #include "controls/SkinImages.h"
+#include "device/emulator/EmulatorFaults.h"
 #include "device/emulator/KeyboardEmulator.h"
 #ifdef TARNHOLT_HAVE_HIDAPI
 #include "hidapi/HidapiBackend.h"
@@ -67,7 +68,9 @@ int CVelmoraApp::run() {
 
     std::unique_ptr<HidBackend> backend;
     if (options_.emulate) {
-        backend = std::make_unique<KeyboardEmulator>(EmulatorOptions{.stateFile = options_.emulatorState});
+        auto emulator = std::make_unique<KeyboardEmulator>(EmulatorOptions{.stateFile = options_.emulatorState});
+        applyEmulatorFaults(*emulator, options_.emulateFaults);
+        backend = std::move(emulator);
     } else {
 #ifdef TARNHOLT_HAVE_HIDAPI
         backend = std::make_unique<HidapiBackend>();

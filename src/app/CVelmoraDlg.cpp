@@ -23,7 +23,7 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
       settings_(std::make_unique<Settings>()),
       sink_(this),
       link_(std::make_unique<DeviceLink>(services.backend, services.pacer, *settings_, sink_)),
-      router_(state_, settings_->image, *this, services.shell, updaterPath(services.folders.program)),
+      router_(state_, settings_->image, *this, services.shell),
       footer_{*settings_,
               *link_,
               *this,
@@ -36,7 +36,9 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
                   } else {
                       QApplication::restoreOverrideCursor();
                   }
-              }},
+              },
+              nullptr,  // the macro library, set below once it exists
+              [this] { return keyboardMissingText().toStdString(); }},
       canvas_(services.images),
       speed_(this, kSpeedSlider, this),
       reportRate_(this, kReportRateSlider, this),
@@ -60,7 +62,11 @@ CVelmoraDlg::~CVelmoraDlg() {
 }
 
 QImage CVelmoraDlg::render() {
-    paintMainWindow(canvas_, folders_, state_, *settings_, *this);
+    {
+        // Painting stores the shown sliders' positions in the image: a writer like any other.
+        const auto writers = settings_->lockWriters();
+        paintMainWindow(canvas_, folders_, state_, *settings_, *this);
+    }
     if (services_.emulated) paintEmulatorNote(canvas_);
     return canvas_.finish();
 }
@@ -130,7 +136,13 @@ void CVelmoraDlg::startWindowMove() {
 
 void CVelmoraDlg::closeWindow() {
     // Edits not saved are dropped: the state file keeps the last committed configuration.
-    if (!saveStateFile(services_.folders.data, *settings_, StateBlocks::Shadow)) {
+    bool saved = false;
+    {
+        // The start-up read-out may still be committing the shadow.
+        const auto writers = settings_->lockWriters();
+        saved = saveStateFile(services_.folders.data, *settings_, StateBlocks::Shadow).ok();
+    }
+    if (!saved) {
         qWarning("Tarnholt: cannot write %s", kStateFileName);
     }
     accept();
@@ -143,6 +155,10 @@ void CVelmoraDlg::restoreFactorySettings() {
 void CVelmoraDlg::cancelChanges() {
     hideWindow();
     tarnholt::cancelChanges(footer_);
+}
+
+void CVelmoraDlg::startFirmwareUpdater() {
+    (void)startUpdater(services_.folders.program, services_.prompter, services_.shell);
 }
 
 void CVelmoraDlg::saveChanges() {

@@ -111,6 +111,8 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void openMacroManager() override;
     void openProfiles() override;
     void openKeyDialog(std::uint8_t key) override;
+    std::unique_lock<std::mutex> lockSettingsWriters() override { return settings_->lockWriters(); }
+    void startFirmwareUpdater() override;
 
   private:
     void onSliderChanged(int id);

@@ -17,6 +17,10 @@
 
 namespace tarnholt {
 
+namespace {
+constexpr const char* kKeyAssignmentNotSaved = "按键设置未能保存到 keymap.bin，请检查数据文件夹是否可写。";
+}  // namespace
+
 void CVelmoraDlg::openKeyDialog(std::uint8_t key) {
     if (key >= kKeyCount) return;
     keyResult_.currentKey = key;
@@ -32,8 +36,11 @@ void CVelmoraDlg::openKeyDialog(std::uint8_t key) {
     const Status finished =
         finishKeyAssignment(keyResult_, *settings_, services_.folders.data,
                             [this](SettingsImage& image) { buildMacroSlots(*macroLibrary_, image); });
-    if (!finished)
-        services_.prompter.showMessage(finished.error(), "Tarnholt", PromptButtons::Ok, PromptIcon::Warning);
+    if (!finished) {
+        // The detail is for the log; the user reads the window's language.
+        qWarning("Tarnholt: %s", finished.error().c_str());
+        services_.prompter.showMessage(kKeyAssignmentNotSaved, "Tarnholt", PromptButtons::Ok, PromptIcon::Warning);
+    }
     update();
 }
 

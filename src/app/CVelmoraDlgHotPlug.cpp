@@ -33,7 +33,7 @@ void CVelmoraDlg::settleArrival() {
     if (shutDown_) return;
     if (!link_->commandChannelOpen() && link_->openCommandChannel()) {
         WaitCursor wait;
-        if (link_->readAllSettings()) {
+        if (link_->readAfterArrival()) {
             (void)link_->readDeviceInfo();
         } else {
             link_->forgetDeviceVersion();

@@ -3,10 +3,15 @@
 #include "app/CVelmoraDlg.h"
 
 #include <QDebug>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <utility>
 
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
 #include "keys/HostAction.h"
+#include "keys/KeyFunctionText.h"
+#include "mainwindow/KeyRects.h"
 #include "settings/StateFile.h"
 #include "update/VersionCheck.h"
 
@@ -23,10 +28,30 @@ bool CVelmoraDlg::event(QEvent* event) {
         if (type == WM_TRAY_BALLOON) onTrayBalloon(message.wParam);
         return true;
     }
+    if (event->type() == QEvent::ToolTip) {
+        // Hovering a key tells its present function.
+        auto* help = static_cast<QHelpEvent*>(event);
+        // Nothing is known of a key before the read-out arrived.
+        const std::uint8_t key =
+            state_.readOutPending ? kNoKey : hitTestKey(help->pos().x(), help->pos().y());
+        if (key == kNoKey) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            std::string text;
+            {
+                const auto writers = settings_->lockWriters();
+                text = keyFunctionText(key, *settings_, *macroLibrary_);
+            }
+            QToolTip::showText(help->globalPos(), QString::fromStdString(text), this);
+        }
+        return true;
+    }
     return QDialog::event(event);
 }
 
 void CVelmoraDlg::onSettingsLoaded(std::intptr_t mode) {
+    if (std::exchange(state_.readOutPending, false)) unsetCursor();
     setSlidersFromImage(settings_->image, *this);
     settings_->computeKeyMarks();
     if (mode == 0 && !link_->readLighting()) qWarning("Tarnholt: the lighting could not be read");
@@ -37,8 +62,9 @@ void CVelmoraDlg::onSettingsLoaded(std::intptr_t mode) {
     update();
     // A keyboard whose version is unknown (its read-out failed) is never offered an update.
     if (mode == 0 && settings_->deviceVersionRead) {
-        (void)checkFirmwareVersion(fileVersion_, settings_->deviceVersion, services_.folders.program,
-                                   services_.prompter, services_.shell);
+        (void)checkFirmwareVersion(
+            {fileVersion_, settings_->deviceVersion, services_.folders.program, services_.folders.data},
+            services_.prompter, services_.shell);
     }
     ++settingsLoaded_[mode == 0 ? 0 : 1];
     emit settingsLoaded(static_cast<int>(mode));

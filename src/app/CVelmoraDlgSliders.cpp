@@ -36,6 +36,7 @@ void CVelmoraDlg::onSliderChanged(int id) {
     if (position == cachedPositions_[slot]) return;
     cachedPositions_[slot] = position;
     // The value is stored now; track and thumb are drawn by the repaint this schedules.
+    const auto writers = settings_->lockWriters();
     sliderSetting(id).set(settings_->image, static_cast<std::uint8_t>(position));
     update();
 }

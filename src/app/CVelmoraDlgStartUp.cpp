@@ -73,8 +73,10 @@ void CVelmoraDlg::initialise() {
     shouldShow_ = true;
     if (!link_->openCommandChannel()) {
         shouldShow_ = false;
-    } else {
-        link_->startReadAllThread();
+    } else if (link_->startReadAllThread()) {
+        // Until the read-out's message arrives, the window takes no clicks on the settings.
+        state_.readOutPending = true;
+        setCursor(Qt::BusyCursor);
     }
     if (!link_->openEventChannel()) {
         shouldShow_ = false;

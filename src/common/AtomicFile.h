@@ -14,4 +14,8 @@ namespace tarnholt {
 Status writeFileAtomically(const std::filesystem::path& target,
                            std::initializer_list<std::span<const std::uint8_t>> blocks);
 
+// Whether writeFileAtomically can write a file named `fileName` in `folder`: the temporary file's
+// name is the target's with a suffix, and the file system limits a name's length.
+bool fitsAtomicWrite(const std::filesystem::path& folder, const std::filesystem::path& fileName);
+
 }  // namespace tarnholt

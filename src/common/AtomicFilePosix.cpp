@@ -7,14 +7,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace tarnholt {
 
 namespace {
+constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
+
 std::string describe(const std::string& what, const std::filesystem::path& path, int error) {
     return what + " " + path.string() + ": " + std::strerror(error);
 }
@@ -38,7 +42,7 @@ Status writeFileAtomically(const std::filesystem::path& target,
     if (const auto reason = unreadableFileReason(target))
         return Status::failure("not replaced, the file cannot be read (" + *reason + "): " + pathToUtf8(target));
     std::filesystem::path temp = target;
-    temp += ".tmp-XXXXXX";
+    temp += kTemporarySuffix;
     std::string pattern = temp.string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return Status::failure(describe("cannot create", temp, errno));
@@ -76,6 +80,12 @@ Status writeFileAtomically(const std::filesystem::path& target,
         return Status::failure(describe("cannot replace", target, error));
     }
     return Status::success();
+}
+
+bool fitsAtomicWrite(const std::filesystem::path& folder, const std::filesystem::path& fileName) {
+    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0) limit = NAME_MAX;
+    return fileName.native().size() + kTemporarySuffix.size() <= static_cast<std::size_t>(limit);
 }
 
 }  // namespace tarnholt

@@ -12,6 +12,11 @@
 namespace tarnholt {
 
 namespace {
+// ".tmp-" and three numbers of at most 10, 10 and 20 digits, with two "-" between them.
+constexpr std::size_t kLongestTemporarySuffix = 5 + 10 + 1 + 10 + 1 + 20;
+// The longest name of a file or folder (UTF-16 code units) on the file systems Windows uses.
+constexpr std::size_t kLongestName = 255;
+
 std::string describe(const std::string& what, const std::filesystem::path& path, DWORD error) {
     return what + " " + pathToUtf8(path) + ": " + win32ErrorText(error);
 }
@@ -81,6 +86,10 @@ Status writeFileAtomically(const std::filesystem::path& target,
         return Status::failure(describe("cannot replace", target, code));
     }
     return Status::success();
+}
+
+bool fitsAtomicWrite(const std::filesystem::path&, const std::filesystem::path& fileName) {
+    return fileName.native().size() + kLongestTemporarySuffix <= kLongestName;
 }
 
 }  // namespace tarnholt

@@ -36,6 +36,8 @@ class Canvas {
     // and character cell height, without a background box.
     virtual void drawText(std::string_view text, int x, int y, Colour colour, int height,
                           std::string_view face) = 0;
+    // The width in pixels that drawText gives the text, so a caller can fit it into a box.
+    virtual int textWidth(std::string_view text, int height, std::string_view face) = 0;
 };
 
 }  // namespace tarnholt

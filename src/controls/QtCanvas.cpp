@@ -1,6 +1,7 @@
 #include "controls/QtCanvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "controls/SkinFonts.h"
@@ -83,6 +84,12 @@ void QtCanvas::drawText(std::string_view text, int x, int y, Colour colour, int 
     const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     painter_->drawText(QRect(x, y, std::max(1, surface_.width() - x), height * 2),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+}
+
+int QtCanvas::textWidth(std::string_view text, int height, std::string_view face) {
+    if (height <= 0) return 0;
+    return QFontMetrics(font(face, height))
+        .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 const QImage& QtCanvas::finish() {

@@ -26,6 +26,7 @@ class QtCanvas : public Canvas {
     void fillRect(int left, int top, int right, int bottom, Colour colour) override;
     void drawText(std::string_view text, int x, int y, Colour colour, int height,
                   std::string_view face) override;
+    int textWidth(std::string_view text, int height, std::string_view face) override;
 
     // Ends the paint and returns the finished surface (null when the background was missing).
     const QImage& finish();

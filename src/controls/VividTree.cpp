@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,6 +14,7 @@ namespace {
 constexpr int kGlyphGap = 2;
 constexpr int kGlyphDrop = 4;
 constexpr int kIndent = 16;
+constexpr int kGlyphSize = 9;
 
 QImage loadBitmap(const std::filesystem::path& folder, int resource) {
     return QImage(QString::fromStdString((folder / (std::to_string(resource) + ".png")).string()));
@@ -106,12 +108,43 @@ void VividTree::paintItems(QPainter& painter, const PaintedArea& area) {
                              QColor(kSelectionColour));
         if (model()->hasChildren(index)) {
             const QImage& glyph = isExpanded(index) ? expandedGlyph_ : collapsedGlyph_;
-            if (!glyph.isNull())
-                painter.drawImage(textRect.left() - glyph.width() - kGlyphGap, textRect.top() + kGlyphDrop,
-                                  glyph);
+            if (!glyph.isNull()) painter.drawImage(glyphRect(index).topLeft(), glyph);
         }
         painter.drawText(textRect.adjusted(0, 1, 0, -1), Qt::AlignLeft | Qt::AlignTop, text);
     }
+}
+
+QRect VividTree::glyphRect(const QModelIndex& index) const {
+    const QImage& glyph = isExpanded(index) ? expandedGlyph_ : collapsedGlyph_;
+    const QSize size = glyph.isNull() ? QSize(kGlyphSize, kGlyphSize) : glyph.size();
+    const QRect cell = visualRect(index);
+    return QRect(QPoint(cell.left() + kTextShift - size.width() - kGlyphGap, cell.top() + kGlyphDrop), size);
+}
+
+bool VividTree::toggleGlyphAt(const QPoint& point) {
+    const QModelIndex index = indexAt(point);
+    // A pixel of slack around the 9-pixel glyph, as a hand is not that exact.
+    if (!index.isValid() || !model()->hasChildren(index) || !glyphRect(index).adjusted(-1, -1, 1, 1).contains(point))
+        return false;
+    setExpanded(index, !isExpanded(index));
+    return true;
+}
+
+void VividTree::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && toggleGlyphAt(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void VividTree::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click of a quick pair on the glyph toggles again, as the first did.
+    if (event->button() == Qt::LeftButton && toggleGlyphAt(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 QImage VividTree::render() {

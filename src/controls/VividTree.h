@@ -41,9 +41,14 @@ class VividTree : public QTreeWidget {
 
     // The tree as the next paint shows it.
     QImage render();
+    // Where the item's expand glyph is drawn, in viewport pixels; a click on it expands or
+    // collapses the folder.
+    QRect glyphRect(const QModelIndex& index) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     struct PaintedArea {
@@ -53,6 +58,8 @@ class VividTree : public QTreeWidget {
     void paintBackground(QPainter& painter, const PaintedArea& area);
     void paintGradient(QPainter& painter, const PaintedArea& area);
     void paintItems(QPainter& painter, const PaintedArea& area);
+    // Toggles the folder whose glyph is under the point; whether there was one.
+    bool toggleGlyphAt(const QPoint& point);
 
     QImage background_;
     QImage collapsedGlyph_;

@@ -78,7 +78,10 @@ void DeviceLink::close() {
     commandOpen_.store(false);
     owedThrough_ = 0;  // a new channel starts with no reports queued
     auto writers = settings_.lockWriters();
-    keyboard_.reset();  // the next keyboard may hold anything until it is read
+    // The next keyboard may hold anything until it is read; what this one held tells the read-out
+    // after its return which changes it never got.
+    if (keyboard_) lastHeld_ = std::move(keyboard_);
+    keyboard_.reset();
 }
 
 bool DeviceLink::startEventListener() {
@@ -150,16 +153,51 @@ Status DeviceLink::readAtStartUp() {
     });
 }
 
+// Mode one, then every device-held region into `read`.
+Status DeviceLink::readKeyboard(CommandChannel& channel, SettingsImage& read) {
+    const auto acknowledged = ack_.count();
+    if (auto status = sendModeOne(channel); !status) return status;
+    oweAcknowledgements(acknowledged, 1);
+    pacer_.sleep(10ms);
+    return readDeviceRegions(channel, read, false);
+}
+
 Status DeviceLink::readAllSettings() {
     return withCommandChannel([this](CommandChannel& channel) -> Status {
-        const auto acknowledged = ack_.count();
-        if (auto status = sendModeOne(channel); !status) return status;
-        oweAcknowledgements(acknowledged, 1);
-        pacer_.sleep(10ms);
         SettingsImage read;
-        if (auto status = readDeviceRegions(channel, read, false); !status) return status;
+        if (auto status = readKeyboard(channel, read); !status) return status;
         auto writers = settings_.lockWriters();
         settings_.applyDeviceRegions(read);
+        keyboard_ = read;
+        // The image holds the keyboard's values now: nothing is left to keep for it.
+        lastHeld_.reset();
+        unsent_ = {};
+        return Status::success();
+    });
+}
+
+Status DeviceLink::readAfterArrival() {
+    return withCommandChannel([this](CommandChannel& channel) -> Status {
+        SettingsImage read;
+        if (auto status = readKeyboard(channel, read); !status) return status;
+        auto writers = settings_.lockWriters();
+        SettingsImage& image = settings_.image;
+        // What the user changed and no save got onto the keyboard: the image, as a save would
+        // send it, differs from the last committed state there, or from what the keyboard held
+        // when it went away; and what a stopped save did not get confirmed.
+        SettingsImage toSend = image;
+        applyWinLock(toSend);
+        ChangedRegions pending = compareRegions(toSend, settings_.shadowImage);
+        if (lastHeld_) includeRegions(pending, compareRegions(toSend, *lastHeld_));
+        includeRegions(pending, unsent_);
+        lastHeld_.reset();
+        unsent_ = {};
+        const SettingsImage edited = image;
+        settings_.applyDeviceRegions(read);
+        copyRegions(edited, image, pending);
+        // The shadow describes the keyboard again, so the pending regions differ from it for as
+        // long as the keyboard does not hold them.
+        copyDeviceHeldRegions(read, settings_.shadowImage);
         keyboard_ = read;
         return Status::success();
     });
@@ -188,7 +226,11 @@ Status DeviceLink::readLighting() {
         SettingsImage read = settings_.image;
         if (auto status = tarnholt::readLighting(channel, read); !status) return status;
         auto writers = settings_.lockWriters();
-        std::ranges::copy(read.lighting(), settings_.image.lighting().begin());
+        // A lighting change not yet on the keyboard stays; it goes with the next save.
+        const bool pending =
+            !std::ranges::equal(settings_.image.lighting(), settings_.shadowImage.lighting());
+        if (!pending) std::ranges::copy(read.lighting(), settings_.image.lighting().begin());
+        std::ranges::copy(read.lighting(), settings_.shadowImage.lighting().begin());
         if (keyboard_) std::ranges::copy(read.lighting(), keyboard_->lighting().begin());
         return Status::success();
     });
@@ -235,8 +277,8 @@ SyncResult DeviceLink::syncToDevice() {
         const auto changed = regionsToSend();
         SyncResult result;
         if (!changed.any()) return result;
-        result.outcome = SyncResult::Outcome::Stopped;
-        result.unconfirmed = changedRegionNames(changed);
+        // Nothing was sent, so nothing is said about regions: the whole change waits.
+        result.outcome = SyncResult::Outcome::NotConnected;
         result.error = notConnected().error();
         return result;
     }
@@ -252,6 +294,8 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
     SyncResult result;
     if (!changed.any()) return result;
 
+    // What the keyboard has still to confirm.
+    ChangedRegions unconfirmed = changed;
     result.unconfirmed = changedRegionNames(changed);  // what the keyboard has still to confirm
 
     bool opened = false;  // the opening report went out: the keyboard is in its write state
@@ -262,6 +306,8 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
             const auto acknowledged = ack_.count();
             if (writeLighting(channel, image, LightingMode::End)) oweAcknowledgements(acknowledged, 1);
         }
+        // Promised to the user for the next save, even across the keyboard's removal.
+        includeRegions(unsent_, unconfirmed);
         result.outcome = SyncResult::Outcome::Stopped;
         result.error = std::move(error);
         return result;
@@ -295,6 +341,7 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
                 return stop("the keyboard did not acknowledge the " + name);
             }
             confirm(name);
+            region.changed(unconfirmed, index) = false;
             if (keyboard_)
                 std::ranges::copy(region.bytes(image, index), region.bytes(*keyboard_, index).begin());
         }
@@ -308,6 +355,7 @@ SyncResult DeviceLink::synchronise(CommandChannel& channel) {
         if (region.framesSave && region.changedIn(changed, 0)) confirm(region.name);
     // Every region that differed from the keyboard (all of them, when that was unknown) is on it.
     keyboard_ = image;
+    unsent_ = {};
     settings_.commitImage();
     result.outcome = SyncResult::Outcome::Written;
     return result;

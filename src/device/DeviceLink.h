@@ -5,7 +5,7 @@
 //
 //   start-up      openCommandChannel(); startReadAllThread();   (posts 0x77B when done)
 //                 openEventChannel();   startEventListener();
-//   arrival       openCommandChannel(); readAllSettings(); readDeviceInfo();
+//   arrival       openCommandChannel(); readAfterArrival(); readDeviceInfo();
 //                 openEventChannel();   startEventListener();   then refresh (0x77B)
 //   removal       closeIfRemoved();     (closes only when the keyboard's own interfaces are gone)
 //   shutdown      close();              (stops the listener, then closes both channels)
@@ -67,13 +67,14 @@ struct SyncResult {
         NothingChanged,  // nothing sent, nothing committed
         Written,         // every changed region confirmed, the image committed
         Stopped,         // the keyboard stopped answering: not committed
+        NotConnected,    // no keyboard: nothing sent, nothing committed, the changes stay pending
     };
     Outcome outcome = Outcome::NothingChanged;
     std::vector<std::string> confirmed;    // regions the keyboard acknowledged, in the order sent
     std::vector<std::string> unconfirmed;  // changed regions it did not confirm (sent or not)
     std::string error;                     // why it stopped
 
-    bool ok() const { return outcome != Outcome::Stopped; }
+    bool ok() const { return outcome != Outcome::Stopped && outcome != Outcome::NotConnected; }
 };
 
 class DeviceLink {
@@ -114,15 +115,21 @@ class DeviceLink {
     // region; the keyboard's values replace the image's (they win over the state file's) and the
     // image is committed. On failure the image is left as it was.
     Status readAtStartUp();
-    // The read-out after an arrival or a factory reset: the keyboard's values replace the
-    // device-held regions of the image (not committed). On failure the image is left as it was.
+    // The read-out after a factory reset: the keyboard's values replace the device-held regions
+    // of the image (not committed). On failure the image is left as it was.
     Status readAllSettings();
+    // The read-out after the keyboard came back: regions the user changed and no save got onto
+    // the keyboard (a save stopped by the removal, or one made without a keyboard) keep the
+    // user's values and stay pending, so the next save sends them; the others take the
+    // keyboard's values. The shadow takes what the keyboard holds. On failure nothing changes.
+    Status readAfterArrival();
     // Stores the firmware version into Settings::deviceVersion and marks it read; a failed read
     // marks it unknown (forgetDeviceVersion).
     Status readDeviceInfo();
     // The keyboard's version is unknown (a read-out failed): no version check until it is read.
     void forgetDeviceVersion();
-    // Reads the five lighting bytes into the image (the refresh after a full read-out).
+    // Reads the five lighting bytes (the refresh after a full read-out) into the shadow, and into
+    // the image unless the user changed the lighting there since the last save.
     Status readLighting();
     Status factoryReset();
     // Writes the regions that differ from the shadow, each acknowledged, then commits the image.
@@ -136,6 +143,7 @@ class DeviceLink {
     std::unique_ptr<HidHandle> openChannel(std::string_view tag, std::string& openedPath,
                                            HidDeviceInfo* found = nullptr);
     SyncResult synchronise(CommandChannel& channel);
+    Status readKeyboard(CommandChannel& channel, SettingsImage& read);
     // What a save sends: the regions that differ from the shadow or from the keyboard. Call with
     // the settings' writer lock held.
     ChangedRegions regionsToSend() const;
@@ -169,6 +177,11 @@ class DeviceLink {
     // The device-held regions as the keyboard holds them; none while that is unknown. Guarded by
     // the settings' writer lock.
     std::optional<SettingsImage> keyboard_;
+    // What the keyboard held when the link was last closed while that was known, and the regions
+    // stopped saves did not get confirmed since the last whole save: the read-out after the
+    // keyboard's return keeps the image there. Guarded by the settings' writer lock.
+    std::optional<SettingsImage> lastHeld_;
+    ChangedRegions unsent_;
 
     std::thread readAllThread_;
     mutable std::mutex startUpMutex_;

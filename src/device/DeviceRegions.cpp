@@ -164,6 +164,15 @@ void includeRegions(ChangedRegions& into, const ChangedRegions& more) {
     });
 }
 
+void copyRegions(const SettingsImage& from, SettingsImage& to, const ChangedRegions& which) {
+    forEachRegion([&](const DeviceRegion& region, std::size_t index) {
+        if (region.changedIn(which, index))
+            std::ranges::copy(region.bytes(from, index), region.bytes(to, index).begin());
+    });
+    // Win Lock travels in the enable bits.
+    if (which.keyEnableBits) to.winLock() = from.winLock();
+}
+
 std::vector<std::string> changedRegionNames(const ChangedRegions& changed) {
     std::vector<std::string> names;
     for (const bool frame : {false, true}) {

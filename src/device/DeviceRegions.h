@@ -109,6 +109,8 @@ ChangedRegions compareRegions(const SettingsImage& current, const SettingsImage&
 ChangedRegions allRegions();
 // Adds the regions of `more` to `into`.
 void includeRegions(ChangedRegions& into, const ChangedRegions& more);
+// Copies the regions named in `which` (Win Lock goes with the enable bits).
+void copyRegions(const SettingsImage& from, SettingsImage& to, const ChangedRegions& which);
 // The names of the changed regions in the order a save sends them; the lighting, carried by the
 // closing report, comes last.
 std::vector<std::string> changedRegionNames(const ChangedRegions& changed);

@@ -1,6 +1,8 @@
 #include "dialogs/CConfigureDlg.h"
 
+#include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,15 +18,15 @@ QString fromUtf8(std::string_view text) {
 }
 }  // namespace
 
-CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings,
-                             Prompter& prompter, SkinImages& images, QPoint mainWindowTopLeft,
-                             QWidget* parent)
+CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings, Prompter& prompter,
+                             SkinImages& images, QPoint mainWindowTopLeft, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       skinFolder_(SkinFolders::beside(folders.program).skin / kProfileSkinFolder),
-      store_(folders.data, settings, prompter),
+      store_(folders.data, settings, prompter, QDir::homePath().toStdString()),
       canvas_(images),
       list_(new CTransparentListBox(this, SkinFolders::beside(folders.program),
-                                    {ListEditMode::OverParent, false, true})) {
+                                    {ListEditMode::OverParent, false, true})),
+      notice_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("配置"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Size size = canvas_.imageSize(skinFolder_ / kProfileBackground);
@@ -41,6 +43,15 @@ CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings,
     list_->viewport()->installEventFilter(this);
     connect(list_, &CTransparentListBox::itemRenamed, this, &CConfigureDlg::renamed);
 
+    // Below the six items, over the list's empty lower part.
+    const NoticePlacement& notice = kUnlistedNoticePlacement;
+    notice_->setGeometry(notice.x, notice.y, notice.width, notice.height);
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice_->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
+    notice_->raise();
+
     store_.reload();
     showList();
 }
@@ -52,6 +63,9 @@ void CConfigureDlg::showList() {
     for (const auto& item : store_.items())
         list_->addText(QString::fromStdString(item));
     if (const auto selected = store_.selection()) list_->setCurrentRow(static_cast<int>(*selected));
+    const std::string notice = unlistedProfilesNotice(store_);
+    notice_->setText(QString::fromStdString(notice));
+    notice_->setVisible(!notice.empty());
 }
 
 void CConfigureDlg::takeSelection() {
@@ -69,8 +83,12 @@ void CConfigureDlg::runCommand(ProfileCommand command) {
 }
 
 void CConfigureDlg::renamed(int startIndex, int newIndex) {
-    (void)store_.renameProfile(static_cast<std::size_t>(startIndex) & 0xFF,
-                               list_->textAt(newIndex).toStdString());
+    const std::string text = list_->textAt(newIndex).toStdString();
+    // The list shows the profiles as they are until the rename is done: a refused name never
+    // stands in the list, as if it were selected, behind the message that refuses it.
+    takeSelection();
+    showList();
+    (void)store_.renameProfile(static_cast<std::size_t>(startIndex) & 0xFF, text);
     showList();
 }
 

@@ -17,6 +17,7 @@
 #include "settings/ProgramFolder.h"
 #include "settings/Settings.h"
 
+class QLabel;
 class QMenu;
 
 namespace tarnholt {
@@ -25,14 +26,16 @@ class CConfigureDlg : public QDialog {
     Q_OBJECT
   public:
     // `mainWindowTopLeft`: the main window's top left corner on the screen, stored before opening.
-    CConfigureDlg(const ProgramFolders& folders, Settings& settings, Prompter& prompter,
-                  SkinImages& images, QPoint mainWindowTopLeft, QWidget* parent = nullptr);
+    CConfigureDlg(const ProgramFolders& folders, Settings& settings, Prompter& prompter, SkinImages& images,
+                  QPoint mainWindowTopLeft, QWidget* parent = nullptr);
     ~CConfigureDlg() override;
 
     ProfileStore& store() { return store_; }
     CTransparentListBox& list() { return *list_; }
     // Where the menu's Export and Import go (the window's configuration); without one they are refused.
     void setTransfer(ConfigurationTransfer* transfer) { transfer_ = transfer; }
+    // Says which profile files are not listed; hidden while every one is.
+    QLabel& unlistedNotice() { return *notice_; }
     // Runs a command of the menu (or of the New and Delete areas) on the list's selection.
     void runCommand(ProfileCommand command);
     // The menu the next right press over the list shows (for tests); null while none is open.
@@ -56,6 +59,7 @@ class CConfigureDlg : public QDialog {
     ProfileStore store_;
     QtCanvas canvas_;
     CTransparentListBox* list_;
+    QLabel* notice_;
     QMenu* menu_ = nullptr;
     ConfigurationTransfer* transfer_ = nullptr;
 };

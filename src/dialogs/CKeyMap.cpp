@@ -1,16 +1,21 @@
 #include "dialogs/CKeyMap.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWindow>
 #include <vector>
 
 #include "controls/UserMessageEvent.h"
 #include "controls/VividTree.h"
+#include "keycodes/KeyCodeTable.h"
 #include "keys/KeyMapPainter.h"
 
 namespace tarnholt {
@@ -21,6 +26,14 @@ constexpr const char* kKeyMapTitle = "按键设置";
 
 // Fields and the macro list: white text on RGB(109, 109, 109).
 constexpr const char* kControlStyle = "color: white; background-color: rgb(109, 109, 109); border: none;";
+// Scroll bars of the tree and the macro list, dark like the skin around them.
+constexpr const char* kScrollBarStyle =
+    "QScrollBar:vertical { background: rgb(42, 42, 42); width: 10px; margin: 0; border: none; }"
+    "QScrollBar::handle:vertical { background: rgb(96, 96, 100); min-height: 20px; border-radius: 4px;"
+    " margin: 1px; }"
+    "QScrollBar::handle:vertical:hover { background: rgb(140, 140, 146); }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
 
 template <typename Widget>
 void place(Widget* widget, const KeyMapControlRect& rect) {
@@ -33,6 +46,11 @@ QLineEdit* makeField(QWidget* parent, const KeyMapControlRect& rect) {
     field->setFrame(false);
     // Keys reach the field only through the hook; an input method must not take them first.
     field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The field shows what Save writes, so it changes only through capture: no typing, no context
+    // menu (its 删除 would empty it while the captured key stayed), no paste, no drop.
+    field->setReadOnly(true);
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    field->setAcceptDrops(false);
     field->setStyleSheet(kControlStyle);
     place(field, rect);
     return field;
@@ -62,7 +80,7 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
         field->installEventFilter(this);
 
     macroList_ = new QListWidget(this);
-    macroList_->setStyleSheet(kControlStyle);
+    macroList_->setStyleSheet(QString::fromUtf8(kControlStyle) + QString::fromUtf8(kScrollBarStyle));
     macroList_->setFrameShape(QFrame::NoFrame);
     macroList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     place(macroList_, kKeyMapMacroListRect);
@@ -73,7 +91,26 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
         logic_.selectMacro(selected ? std::optional<std::size_t>(row) : std::nullopt);
     });
 
+    // Keys the desktop may keep, chosen by name: never the focus, so a field keeps its mode.
+    otherKeys_ = new QComboBox(this);
+    otherKeys_->setFocusPolicy(Qt::NoFocus);
+    otherKeys_->setStyleSheet(kControlStyle);
+    otherKeys_->addItem(QString::fromUtf8(keymap_texts::kOtherKeysPlaceholder.data(),
+                                          static_cast<int>(keymap_texts::kOtherKeysPlaceholder.size())));
+    for (const std::uint8_t code : kOtherKeyCodes)
+        otherKeys_->addItem(QString::fromStdString(nameOf(code)).trimmed(), code);
+    place(otherKeys_, kKeyMapOtherKeysRect);
+    connect(otherKeys_, &QComboBox::activated, this, [this](int index) {
+        if (index <= 0) return;
+        logic_.chooseOtherKey(static_cast<std::uint8_t>(otherKeys_->itemData(index).toUInt()));
+        otherKeys_->setCurrentIndex(0);
+        // The list's popup took the keyboard over: the capture takes it back.
+        if (logic_.hookActive()) hook_.install(HookMode::KeyAssignment);
+        sync();
+    });
+
     tree_ = new VividTree(this);
+    tree_->verticalScrollBar()->setStyleSheet(QString::fromUtf8(kScrollBarStyle));
     place(tree_, kKeyMapTreeRect);
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (filling_) return;
@@ -94,11 +131,15 @@ void CKeyMap::initialise(const KeyFunctionRecord& record, bool keyEnabled, const
     if (!background.isNull()) setFixedSize(background.size());
     tree_->loadPictures(resourceFolder_);
     tree_->backgroundMode = VividTree::Solid;
+    // The item Save will take is always seen, also while another control has the focus.
+    tree_->showSelectionAlways = true;
     singleKey_->clear();
     combination_->clear();
     // Each run starts as a new window would: no control remembers the focus of the last one.
     if (QWidget* focused = focusWidget()) focused->clearFocus();
     logic_.open(record, keyEnabled, library);
+    // The keyboard can be taken on X11; elsewhere tab 0 says where the desktop's keys are.
+    logic_.setDesktopKeysCaptured(QGuiApplication::platformName() == QStringLiteral("xcb"));
     fillTree();
     fillMacroList();
     sync();
@@ -154,9 +195,11 @@ void CKeyMap::showText(QLineEdit* field, const std::string& text) {
 
 void CKeyMap::sync() {
     const int tab = logic_.activeTab();
-    QWidget* shown[kTabCount][2] = {{singleKey_, combination_}, {macroList_, nullptr}, {tree_, nullptr}, {}};
+    QWidget* shown[kTabCount][3] = {
+        {singleKey_, combination_, otherKeys_}, {macroList_, nullptr, nullptr}, {tree_, nullptr, nullptr}, {}};
     // A control about to hide must not hand its focus to a field: that would choose the field's mode.
-    if (QWidget* focused = focusWidget(); focused && focused != shown[tab][0] && focused != shown[tab][1])
+    if (QWidget* focused = focusWidget(); focused && focused != shown[tab][0] && focused != shown[tab][1] &&
+                                          focused != shown[tab][2])
         setFocus();
     for (int t = 0; t < kTabCount; ++t)
         if (t != tab)
@@ -223,12 +266,15 @@ void CKeyMap::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     dragging_ = false;
     pressPoint_.reset();
-    if (KeyMapLogic::dragsWindow(p.x(), p.y())) pressPoint_ = event->globalPosition().toPoint();
+    if (logic_.dragsWindow(p.x(), p.y())) pressPoint_ = event->globalPosition().toPoint();
 }
 
 void CKeyMap::mouseMoveEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
-    if (pressPoint_ && (event->buttons() & Qt::LeftButton) && global != *pressPoint_) {
+    // A drag starts only beyond the platform's drag distance: a hand that trembles while it clicks
+    // still clicks.
+    if (pressPoint_ && (event->buttons() & Qt::LeftButton) &&
+        (dragging_ || (global - *pressPoint_).manhattanLength() >= QApplication::startDragDistance())) {
         // Dragging from any point that is not a button moves the window: the window manager's
         // move where there is one, else the dialog follows the pointer.
         if (!dragging_) {

@@ -14,6 +14,7 @@
 #include "hook/WindowKeyboardHook.h"
 #include "keys/KeyMapLogic.h"
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QTreeWidgetItem;
@@ -38,6 +39,7 @@ class CKeyMap : public QDialog {
     QLineEdit* singleKeyField() const { return singleKey_; }
     QLineEdit* combinationField() const { return combination_; }
     QListWidget* macroList() const { return macroList_; }
+    QComboBox* otherKeys() const { return otherKeys_; }
     VividTree* tree() const { return tree_; }
 
   protected:
@@ -68,6 +70,7 @@ class CKeyMap : public QDialog {
     QLineEdit* singleKey_;
     QLineEdit* combination_;
     QListWidget* macroList_;
+    QComboBox* otherKeys_;
     VividTree* tree_;
     std::optional<QPoint> pressPoint_;  // a left press on no button: a drag may start
     bool dragging_ = false;

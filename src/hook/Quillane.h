@@ -8,8 +8,12 @@
 //   typed with a held modifier arrives once.
 // - Mode 1 (macro manager): presses, the repeated presses of a held key, and releases.
 // - While installed no key event reaches any widget of the program, so fields change only
-//   through what the window does with the messages. Keys the desktop keeps for itself (a window
-//   switcher, for example) never reach the program and are not reported.
+//   through what the window does with the messages.
+// - Mode 0 also takes the keyboard (on X11 an active keyboard grab) while the window is the active
+//   window of the active program, so the keys a desktop keeps for itself (the Windows key, Print,
+//   a window switcher, media keys) reach the window and their desktop shortcuts do not fire. The
+//   grab goes with removehook, when the window hides or loses the activation, and when the
+//   program does. Where the platform allows no grab (Wayland) those keys stay the desktop's.
 // - After removehook returns, no message posted by the hook is still waiting for the window.
 // Call both from the user-interface thread.
 
@@ -30,6 +34,8 @@ class QObject;
 extern "C" QUILLANE_EXPORT bool installhook(QObject* window, int mode);
 // Safe to call when nothing is installed.
 extern "C" QUILLANE_EXPORT void removehook();
+// Whether the keyboard is taken for the hooked window now (mode 0 only).
+extern "C" QUILLANE_EXPORT bool hookkeyboardgrab();
 
 namespace tarnholt {
 

@@ -109,4 +109,21 @@ const KeyCodeTable& keyCodeTable() {
     return table;
 }
 
+std::string bareNameOf(std::uint8_t code) {
+    std::string name = nameOf(code);
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
+bool isConsumerCode(std::uint8_t code) {
+    return code == 0xAE || code == 0xAF || code == 0xB3 || code == 0xB5;
+}
+
+bool isKeyboardUsageCode(std::uint8_t code) {
+    constexpr std::uint8_t kFirstMouseCode = 0xF0, kLastMouseCode = 0xF9;
+    if (code >= kFirstMouseCode && code <= kLastMouseCode) return false;
+    return usageOf(code) != 0 && !isConsumerCode(code);
+}
+
 }  // namespace tarnholt

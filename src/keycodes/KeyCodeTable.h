@@ -33,4 +33,13 @@ inline const std::string& nameOf(std::uint8_t code) {
     return keyCodeTable().nameOf(code);
 }
 
+// A key's name without the space that joins names ("LCtrl" for "LCtrl "), for a name on its own.
+std::string bareNameOf(std::uint8_t code);
+
+// The four media codes (0xAE, 0xAF, 0xB3, 0xB5) whose usage is the low byte of a consumer usage.
+bool isConsumerCode(std::uint8_t code);
+// Whether the keyboard sends the code as a keyboard usage (page 0x07): not a media key, not one of
+// the program's mouse codes, not a code without a usage. Only these make up a combination.
+bool isKeyboardUsageCode(std::uint8_t code);
+
 }  // namespace tarnholt

@@ -42,6 +42,11 @@ Status checkResult(const KeyAssignmentResult& result) {
         (result.macroIndex < 0 || result.macroIndex >= static_cast<int>(image_layout::kMacroSlotCount)))
         return Status::failure("the macro number must be 0.." +
                                std::to_string(image_layout::kMacroSlotCount - 1));
+    if (kind == KeyFunctionKind::KeyCombination)
+        for (int i = 0; i < std::min(result.keyCount, 3); ++i)
+            if (result.keyBuffer[i] != 0 && !isKeyboardUsageCode(result.keyBuffer[i]))
+                return Status::failure("a combination takes only keys sent as keyboard usages, not \"" +
+                                       bareNameOf(result.keyBuffer[i]) + "\"");
     if (isHostAction(result.resultKind) && result.actionPath.empty())
         return Status::failure("a host action needs a path");
     // The record holds 255 UTF-16 units; a cut path would start something else, or nothing.
@@ -132,6 +137,18 @@ void assign(KeyAssignmentResult& result, Settings& settings, const MacroSlotRebu
     }
 }
 
+// The "禁用按键" box after a commit. Call with the writer lock held.
+void setKeyEnabled(const KeyAssignmentResult& result, Settings& settings) {
+    if (result.currentKey >= kKeyCount) return;
+    const std::size_t slot = keySlot(result.currentKey);
+    if (result.keyEnabled) {
+        settings.image.setKeyEnabled(slot, true);
+    } else {
+        settings.keyMarks[result.currentKey] = 1;
+        settings.image.setKeyEnabled(slot, false);
+    }
+}
+
 }  // namespace
 
 KeyEntry restoreDefaultEntry(std::size_t key) {
@@ -158,30 +175,31 @@ Status applyKeyAssignment(KeyAssignmentResult& result, Settings& settings,
 Status commitKeyAssignment(KeyAssignmentResult& result, Settings& settings,
                            const std::filesystem::path& dataFolder,
                            const MacroSlotRebuilder& rebuildMacroSlots) {
-    if (Status applied = applyKeyAssignment(result, settings, rebuildMacroSlots); !applied) return applied;
+    if (Status checked = checkResult(result); !checked) return checked;
+    {
+        const auto writers = settings.lockWriters();
+        assign(result, settings, rebuildMacroSlots);
+    }
     return saveStateFile(dataFolder, settings, StateBlocks::Current);
 }
 
 void applyKeyEnabled(const KeyAssignmentResult& result, Settings& settings) {
-    if (result.currentKey >= kKeyCount) return;
-    const std::size_t slot = keySlot(result.currentKey);
-    if (result.keyEnabled) {
-        settings.image.setKeyEnabled(slot, true);
-    } else {
-        settings.keyMarks[result.currentKey] = 1;
-        settings.image.setKeyEnabled(slot, false);
-    }
+    const auto writers = settings.lockWriters();
+    setKeyEnabled(result, settings);
 }
 
 Status finishKeyAssignment(KeyAssignmentResult& result, Settings& settings,
                            const std::filesystem::path& dataFolder,
                            const MacroSlotRebuilder& rebuildMacroSlots) {
     if (Status checked = checkResult(result); !checked) return checked;
-    settings.keyMarks[result.currentKey] = 0;
-    const Status committed = commitKeyAssignment(result, settings, dataFolder, rebuildMacroSlots);
-    applyKeyEnabled(result, settings);
-    const Status saved = saveStateFile(dataFolder, settings, StateBlocks::Current);
-    return committed ? saved : committed;
+    {
+        // One writer among others: the device's read-out writes the same image under this lock.
+        const auto writers = settings.lockWriters();
+        settings.keyMarks[result.currentKey] = 0;
+        assign(result, settings, rebuildMacroSlots);
+        setKeyEnabled(result, settings);
+    }
+    return saveStateFile(dataFolder, settings, StateBlocks::Current);
 }
 
 }  // namespace tarnholt

@@ -48,7 +48,8 @@ KeyEntry restoreDefaultEntry(std::size_t key);
 // so a cancelled dialog's changes to the record in memory are dropped.
 Result<FileLoad> prepareKeyDialog(const std::filesystem::path& dataFolder, Settings& settings);
 
-// The commit in memory only: writes the result into the key's entry, its record, its change mark
+// The commit in memory only (the caller holds the writers' lock, or owns the Settings alone):
+// writes the result into the key's entry, its record, its change mark
 // and, for a restore or no choice, its enable bit; rebuilds the macro slots after a macro binding.
 // A result without a key, or with a macro index outside 0..31, is refused and changes nothing.
 Status applyKeyAssignment(KeyAssignmentResult& result, Settings& settings,

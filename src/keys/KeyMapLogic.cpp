@@ -88,9 +88,13 @@ void KeyMapLogic::open(const KeyFunctionRecord& record, bool keyEnabled, const M
     startFocus_.reset();
     macroListFocus_ = false;
 
+    hint_.clear();
     const auto data = record.data();
-    if (record.kind() == kindOf(KeyFunctionKind::CatalogueFunction))
-        result_.functionName = labelOfCode({data[0], data[1], data[2], data[3]});
+    // Only the key's own catalogue function is preselected: a choice made for another key is
+    // never offered again unseen.
+    result_.functionName = record.kind() == kindOf(KeyFunctionKind::CatalogueFunction)
+                               ? labelOfCode({data[0], data[1], data[2], data[3]})
+                               : std::string();
     tree_ = buildCatalogueTree(result_.functionName);
     selectedTreeItem_ = tree_.selected;
 
@@ -211,13 +215,27 @@ std::string KeyMapLogic::combinationOf(std::size_t count) const {
 }
 
 void KeyMapLogic::captureKey(std::uint8_t code) {
-    if (!hookActive_) return;
+    if (hookActive_) takeKey(code);
+}
+
+void KeyMapLogic::chooseOtherKey(std::uint8_t code) {
+    if (activeTab_ != 0) return;
+    takeKey(code);
+}
+
+void KeyMapLogic::takeKey(std::uint8_t code) {
     if (result_.resultKind == kindOf(KeyFunctionKind::SingleKey)) {
+        hint_.clear();
         emptyKeyBuffer();
         result_.keyBuffer[0] = code;
         result_.keyCount = 1;
         singleKeyText_ = nameOf(code);
     } else if (result_.resultKind == kindOf(KeyFunctionKind::KeyCombination)) {
+        if (!isKeyboardUsageCode(code)) {
+            hint_ = keymap_texts::kCombinationKeysOnly;
+            return;
+        }
+        hint_.clear();
         // A fourth key starts a new combination; so does a count a damaged record brought in.
         if (result_.keyCount < 0 || result_.keyCount >= 3) result_.keyCount = 0;
         if (result_.keyCount == 0) emptyKeyBuffer();
@@ -318,7 +336,7 @@ KeyMapEnd KeyMapLogic::save() {
             const std::string text = selectedTreeItem_ && *selectedTreeItem_ < tree_.items.size()
                                          ? tree_.items[*selectedTreeItem_].label
                                          : "";
-            if (isCatalogueFolder(text)) {
+            if (text.empty() || isCatalogueFolder(text)) {
                 showMessage(keymap_texts::kChooseSubItem, "");
                 return KeyMapEnd::Open;
             }
@@ -354,11 +372,16 @@ void KeyMapLogic::clickActionPanel(int x, int y) {
             result_.actionPath.clear();
             break;
         case 3:
-            if (row < 2) selectedRow_ = row;
             if (pickActionPath(row)) {
                 actionRow_ = row;
                 selectedRow_ = row;
                 result_.resultKind = static_cast<std::uint8_t>(kindOf(KeyFunctionKind::PlaySound) + row);
+            } else if (actionRow_ != row) {
+                // The row is chosen as by its radio, still without a path: a path left on another
+                // row would otherwise light a second radio, or Save would take it unseen.
+                selectedRow_ = row;
+                actionRow_ = row;
+                result_.actionPath.clear();
             }
             break;
         default:
@@ -376,6 +399,7 @@ bool KeyMapLogic::pickActionPath(int row) {
             showMessage(keymap_texts::kChooseFolder, "");
             return false;
         }
+        if (!pathFits(*folder)) return false;
         result_.actionPath = *folder;
         lastFolders_[row] = *folder;
         return true;
@@ -389,9 +413,18 @@ bool KeyMapLogic::pickActionPath(int row) {
         showMessage(keymap_texts::kNotExecutable, "");
         return false;
     }
+    if (!pathFits(*file)) return false;
     result_.actionPath = *file;
     lastFolders_[row] = std::filesystem::path(*file).parent_path();
     return true;
+}
+
+bool KeyMapLogic::pathFits(const std::string& path) {
+    if (utf8ToUtf16(path).size() <= record_layout::kMaxPathUnits) return true;
+    std::string text(keymap_texts::kPathTooLong);
+    text.replace(text.find("{}"), 2, std::to_string(record_layout::kMaxPathUnits));
+    showMessage(text, "");
+    return false;
 }
 
 void KeyMapLogic::showMessage(std::string_view text, std::string_view caption) {

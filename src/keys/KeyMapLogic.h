@@ -14,6 +14,13 @@
 //   program must be a file the user may execute.
 // - A message box or chooser shown while the hook is in place takes the hook away until it
 //   closes, so a file name can be typed and Enter and Escape work there.
+// - A row of the host-action tab is chosen by its radio or its browse button, even when the browse
+//   is cancelled: one radio is lit at most, and Save with a chosen row but no path says so.
+// - A path longer than the key's record can hold is refused in the picker.
+// - The catalogue tree preselects only the key's own function, never the last dialog's choice,
+//   and Save with no function selected asks for one as it does for a folder.
+// - A combination takes only keys the keyboard sends as keyboard usages; a media key is refused
+//   there with a hint (it can be a single key).
 // - The focus rule runs when the focus moves into a field, not when it comes back to a field with
 //   the window (from another program or a message box): that would empty the captured keys while
 //   the field still shows them, and Save would then give the key its default.
@@ -52,6 +59,12 @@ inline constexpr std::string_view kChooseFolder = "请选择文件夹\n";
 inline constexpr std::string_view kFolderTitle = "修改接收路径";
 inline constexpr std::string_view kChoosePath = "请为所选的功能选择路径，或选择其他功能。";
 inline constexpr std::string_view kNotExecutable = "所选文件不是可以运行的程序，请选择一个程序。";
+// "{}" stands for the most characters a path may have.
+inline constexpr std::string_view kPathTooLong = "所选路径太长：最多只能有 {} 个字符。请选择路径较短的文件或文件夹。";
+inline constexpr std::string_view kOtherKeys = "其他按键";
+inline constexpr std::string_view kOtherKeysPlaceholder = "（选择）";
+inline constexpr std::string_view kDesktopKeysHelp = "桌面保留的按键请从“其他按键”中选择";
+inline constexpr std::string_view kCombinationKeysOnly = "组合键不能包含多媒体键，请改用“单键”";
 inline constexpr std::array<std::string_view, 3> kRowFilters = {"mp3 Files(*.mp3)", "exe Files(*.exe)",
                                                                 "txt Files(*.txt)"};
 }  // namespace keymap_texts
@@ -90,6 +103,10 @@ std::optional<int> hitTestActionArea(int x, int y);
 // final character; with no separator to cut at, ".." and its last 11 characters.
 std::string shortenActionPath(std::string_view path);
 
+// Keys a desktop may keep for itself, so that capture never sees them where the keyboard cannot be
+// taken (Wayland): the chooser "其他按键" of tab 0 offers them by their key code table names.
+inline constexpr std::array<std::uint8_t, 8> kOtherKeyCodes = {0x5B, 0x5C, 0x5D, 0x2C, 0xAE, 0xAF, 0xB3, 0xB5};
+
 enum class KeyMapField { SingleKey, Combination };
 enum class KeyMapEnd { Open, Ok, Cancel };
 
@@ -112,11 +129,20 @@ class KeyMapLogic {
     // The user moved the focus into a field (a click); not the focus coming back with the window.
     void onFieldFocused(KeyMapField field);
     void captureKey(std::uint8_t code);  // message 0x6F3
+    // A key chosen in "其他按键": taken as a captured key, without the hook.
+    void chooseOtherKey(std::uint8_t code);
+    // Whether the desktop's own keys reach capture (the keyboard can be taken); when not, tab 0
+    // says where to find them.
+    void setDesktopKeysCaptured(bool captured) { desktopKeysCaptured_ = captured; }
+    bool desktopKeysCaptured() const { return desktopKeysCaptured_; }
     KeyMapEnd onLeftButtonUp(int x, int y);
     // True when a picture under the pointer changed (hover state).
     bool onMouseMove(int x, int y);
-    // Whether a press at the point drags the window (it is on no button).
-    static bool dragsWindow(int x, int y) { return hitTestKeyMapButton(x, y) == kNoButton; }
+    // Whether a press at the point may drag the window: it is on no button and, on the host-action
+    // tab, on none of the rows' areas, so a click there is never taken for the start of a drag.
+    bool dragsWindow(int x, int y) const {
+        return hitTestKeyMapButton(x, y) == kNoButton && !(activeTab_ == 3 && hitTestActionArea(x, y));
+    }
     void selectMacro(std::optional<std::size_t> entry) { selectedMacro_ = entry; }
     void selectTreeItem(std::optional<std::size_t> item) { selectedTreeItem_ = item; }
 
@@ -139,14 +165,19 @@ class KeyMapLogic {
     std::optional<int> hoveredBrowseRow() const { return hoveredBrowseRow_; }
     int buttonState(std::uint8_t button) const { return buttonStates_[button]; }
     bool firstFocusPending() const { return firstFocusPending_; }
+    // A hint under the fields of tab 0 (a refused key); empty for none.
+    const std::string& hint() const { return hint_; }
 
   private:
     void emptyKeyBuffer();
+    void takeKey(std::uint8_t code);
     void focusField(KeyMapField field);
     void selectTab(int tab);
     KeyMapEnd save();
     void clickActionPanel(int x, int y);
     bool pickActionPath(int row);
+    // Whether the key's record can hold the path; says so when not.
+    bool pathFits(const std::string& path);
     void showMessage(std::string_view text, std::string_view caption);
     // A message box or chooser gets the keys typed into it: the hook steps aside while it is open.
     template <typename Prompt>
@@ -175,6 +206,8 @@ class KeyMapLogic {
     std::optional<int> selectedRow_;
     std::string singleKeyText_;
     std::string combinationText_;
+    std::string hint_;
+    bool desktopKeysCaptured_ = true;
     std::optional<KeyMapField> fieldFocus_;
     std::optional<KeyMapField> startFocus_;  // the field focused by the start, until shown
     bool macroListFocus_ = false;

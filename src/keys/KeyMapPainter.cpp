@@ -11,6 +11,7 @@ namespace {
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kGrey = 0xC0C0C0;  // RGB(192, 192, 192)
+constexpr Colour kHintColour = 0x40C0FF;  // RGB(255, 192, 64)
 constexpr int kTextHeight = 14;
 constexpr const char* kFace = "Arial";
 
@@ -36,6 +37,24 @@ class Painter {
     const std::filesystem::path& folder_;
 };
 
+// The path field runs from x 83 to 243, up to the browse button; the text starts at 85.
+constexpr int kPathX = 85;
+constexpr int kPathWidth = 243 - kPathX;
+
+// A path shown as the field's box holds it: a name too long for the box loses characters after
+// its leading "..", so its end (the file's name and extension) stays in sight.
+std::string fitActionPath(Canvas& canvas, const std::string& shown) {
+    if (canvas.textWidth(shown, kTextHeight, kFace) <= kPathWidth) return shown;
+    const std::string_view dots = "..";
+    const std::size_t from = shown.rfind(dots, 0) == 0 ? dots.size() : 0;
+    for (std::size_t i = from + 1; i < shown.size(); ++i) {
+        if ((static_cast<unsigned char>(shown[i]) & 0xC0) == 0x80) continue;  // inside a character
+        std::string fitted = std::string(dots) + shown.substr(i);
+        if (canvas.textWidth(fitted, kTextHeight, kFace) <= kPathWidth) return fitted;
+    }
+    return std::string(dots);
+}
+
 void paintActionPanel(Painter& p, const KeyMapLogic& logic) {
     p.image("宏-底.png", 15, 66);
     for (int row = 0; row < kActionRows; ++row) {
@@ -49,7 +68,7 @@ void paintActionPanel(Painter& p, const KeyMapLogic& logic) {
         for (int row = 0; row < kActionRows; ++row)
             p.image(row == *selected ? "enable.png" : "Disable.png", 15, 72 + 30 * row);
     if (const auto row = logic.actionRow()) {
-        p.text(shortenActionPath(logic.result().actionPath), 85, 69 + 30 * *row);
+        p.text(fitActionPath(p.canvas(), shortenActionPath(logic.result().actionPath)), kPathX, 69 + 30 * *row);
         p.image("enable.png", 15, 72 + 30 * *row);
     }
 }
@@ -63,6 +82,9 @@ void paintTabArea(Painter& p, const KeyMapLogic& logic) {
     if (tab == 0) {
         p.text(keymap_texts::kSingleKey, 20, 69, kGrey);
         p.text(keymap_texts::kCombination, 20, 119, kGrey);
+        if (!logic.hint().empty()) p.text(logic.hint(), 20, 165, kHintColour);
+        p.text(keymap_texts::kOtherKeys, 20, 192, kGrey);
+        if (!logic.desktopKeysCaptured()) p.text(keymap_texts::kDesktopKeysHelp, 20, 220, kGrey);
     } else if (tab == 3) {
         paintActionPanel(p, logic);
     }

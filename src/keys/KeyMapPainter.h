@@ -18,9 +18,13 @@ void paintKeyMap(Canvas& canvas, const KeyMapLogic& logic, const std::filesystem
 struct KeyMapControlRect {
     int x, y, width, height;
 };
-inline constexpr KeyMapControlRect kKeyMapTreeRect{10, 60, 295, 160};
+// The tree fills the inside of the skin's panel frame (10..315, 62..233), its border and rounded
+// corners left visible.
+inline constexpr KeyMapControlRect kKeyMapTreeRect{12, 64, 302, 167};
 inline constexpr KeyMapControlRect kKeyMapSingleKeyRect{20, 89, 280, 15};
 inline constexpr KeyMapControlRect kKeyMapCombinationRect{20, 139, 280, 15};
 inline constexpr KeyMapControlRect kKeyMapMacroListRect{20, 79, 280, 150};
+inline constexpr KeyMapControlRect kKeyMapOtherKeysRect{90, 190, 210, 20};  // the chooser "其他按键"
+
 
 }  // namespace tarnholt

@@ -1,10 +1,8 @@
 #include "mainwindow/ClickRouter.h"
 
 #include <string>
-#include <utility>
 
 #include "common/HitRect.h"
-#include "common/PathText.h"
 #include "mainwindow/HotZones.h"
 #include "mainwindow/KeyRects.h"
 #include "mainwindow/MainWindowPainter.h"
@@ -27,8 +25,8 @@ constexpr HitRect responseHoverRect(int top) {
 }  // namespace
 
 ClickRouter::ClickRouter(MainWindowState& state, SettingsImage& image, MainWindowHost& host,
-                         ShellLauncher& shell, std::filesystem::path updater)
-    : state_(state), image_(image), host_(host), shell_(shell), updater_(std::move(updater)) {}
+                         ShellLauncher& shell)
+    : state_(state), image_(image), host_(host), shell_(shell) {}
 
 void ClickRouter::move(int x, int y) {
     // The hover line follows the pointer over the list and one row below its last line.
@@ -62,9 +60,10 @@ void ClickRouter::move(int x, int y) {
 void ClickRouter::releaseOnHelp(int x, int y) {
     if (kHelpArea.contains(x, y)) {
         const int row = (y - kHelpTop) / kHelpRowHeight;
-        // A start that fails is not reported: the overlay simply closes.
+        // A browser that fails to start is not reported: the overlay simply closes. The updater's
+        // start is the window's, which says when it fails or when there is none.
         if (row == 0) (void)shell_.open(std::string(kMakerSite));
-        if (row == 1) (void)shell_.startProgram(pathToUtf8(updater_));
+        if (row == 1) host_.startFirmwareUpdater();
     }
     state_.helpShown = false;
 }
@@ -74,7 +73,9 @@ void ClickRouter::release(int x, int y) {
         if (kEffectLinesRect.contains(x, y)) {
             const int line = (y - kEffectListTop) / kListLineHeight;
             state_.effectHover = static_cast<std::uint8_t>(line);
-            kEffectSetting.set(image_, kEffectSetting.choices[static_cast<std::size_t>(line)].value);
+            writeImage([&](SettingsImage& image) {
+                kEffectSetting.set(image, kEffectSetting.choices[static_cast<std::size_t>(line)].value);
+            });
         }
         state_.effectListOpen = false;
     } else if (state_.responseListOpen) {
@@ -82,17 +83,27 @@ void ClickRouter::release(int x, int y) {
         if (responseLinesRect(top).contains(x, y)) {
             const int line = (y - top) / kListLineHeight;
             state_.responseHover = static_cast<std::uint8_t>(line);
-            kKeyResponseSetting.set(image_, static_cast<std::uint8_t>(kKeyResponseSetting.min + line));
+            writeImage([&](SettingsImage& image) {
+                kKeyResponseSetting.set(image, static_cast<std::uint8_t>(kKeyResponseSetting.min + line));
+            });
         }
         state_.responseListOpen = false;
     } else if (state_.helpShown) {
         releaseOnHelp(x, y);
+    } else if (state_.readOutPending) {
+        // The keyboard's settings are still on their way: a key, a section or a button acting on
+        // them now would act on what the read-out is about to replace. The window says so.
+        if (const auto zone = hitTestZone(state_, x, y); zone && worksDuringReadOut(*zone)) runZone(*zone);
     } else {
         if (const auto zone = hitTestZone(state_, x, y)) runZone(*zone);
         state_.currentKey = hitTestKey(x, y);
         if (state_.currentKey != kNoKey) host_.openKeyDialog(state_.currentKey);
     }
     host_.repaint();
+}
+
+bool ClickRouter::worksDuringReadOut(int zone) {
+    return zone == kZoneHelp || zone == kZoneMinimise || zone == kZoneClose;
 }
 
 void ClickRouter::runZone(int zone) {
@@ -110,25 +121,25 @@ void ClickRouter::runZone(int zone) {
             state_.effectListOpen = true;
             break;
         case kZoneDirectionTop:
-            kDirectionSetting.set(image_, code(WaveDirection::Top));
+            writeImage([&](SettingsImage& image) { kDirectionSetting.set(image, code(WaveDirection::Top)); });
             break;
         case kZoneDirectionBottom:
-            kDirectionSetting.set(image_, code(WaveDirection::Bottom));
+            writeImage([&](SettingsImage& image) { kDirectionSetting.set(image, code(WaveDirection::Bottom)); });
             break;
         case kZoneDirectionRight:
-            kDirectionSetting.set(image_, code(WaveDirection::Right));
+            writeImage([&](SettingsImage& image) { kDirectionSetting.set(image, code(WaveDirection::Right)); });
             break;
         case kZoneDirectionLeft:
-            kDirectionSetting.set(image_, code(WaveDirection::Left));
+            writeImage([&](SettingsImage& image) { kDirectionSetting.set(image, code(WaveDirection::Left)); });
             break;
         case kZoneMacroManager:
             host_.openMacroManager();
             break;
         case kZoneGameOn:
-            image_.gameMode() = 1;
+            writeImage([](SettingsImage& image) { image.gameMode() = 1; });
             break;
         case kZoneGameOff:
-            image_.gameMode() = 0;
+            writeImage([](SettingsImage& image) { image.gameMode() = 0; });
             break;
         case kZoneResponseBar:
             state_.responseListOpen = true;
@@ -160,10 +171,10 @@ void ClickRouter::runZone(int zone) {
             host_.repaint();
             break;
         case kZoneWinLockOn:
-            image_.winLock() = 1;
+            writeImage([](SettingsImage& image) { image.winLock() = 1; });
             break;
         case kZoneWinLockOff:
-            image_.winLock() = 0;
+            writeImage([](SettingsImage& image) { image.winLock() = 0; });
             break;
         default:
             break;

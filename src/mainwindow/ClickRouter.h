@@ -4,7 +4,6 @@
 // button's release.
 
 #include <cstdint>
-#include <filesystem>
 
 #include "common/ShellLauncher.h"
 #include "mainwindow/MainWindowHost.h"
@@ -15,9 +14,7 @@ namespace tarnholt {
 
 class ClickRouter {
   public:
-    // `updater` is the firmware updater beside the executable, started from the help overlay.
-    ClickRouter(MainWindowState& state, SettingsImage& image, MainWindowHost& host, ShellLauncher& shell,
-                std::filesystem::path updater);
+    ClickRouter(MainWindowState& state, SettingsImage& image, MainWindowHost& host, ShellLauncher& shell);
 
     void press() { state_.buttonDown = true; }
     // A move with the left button up ends a window drag.
@@ -27,13 +24,19 @@ class ClickRouter {
 
   private:
     void runZone(int zone);
+    // Whether a zone still works while the start-up read-out runs: only the window's own buttons.
+    static bool worksDuringReadOut(int zone);
+    template <typename Write>
+    void writeImage(Write write) {
+        const auto lock = host_.lockSettingsWriters();
+        write(image_);
+    }
     void releaseOnHelp(int x, int y);
 
     MainWindowState& state_;
     SettingsImage& image_;
     MainWindowHost& host_;
     ShellLauncher& shell_;
-    std::filesystem::path updater_;
 };
 
 }  // namespace tarnholt

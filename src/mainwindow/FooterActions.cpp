@@ -55,12 +55,12 @@ FooterOutcome restoreFactorySettings(FooterContext& context) {
     }
     Settings& settings = context.settings;
     setSlidersFromImage(settings.image, context.sliders);
-    settings.keyMarks.fill(0);
-    std::ranges::fill(settings.image.keyEnableBits(), 0xFF);
-    std::ranges::fill(settings.keyFunctionTable.bytes(), 0);
-    refillKeyCodes(settings.keyFunctionTable);
     {
         auto writers = settings.lockWriters();
+        settings.keyMarks.fill(0);
+        std::ranges::fill(settings.image.keyEnableBits(), 0xFF);
+        std::ranges::fill(settings.keyFunctionTable.bytes(), 0);
+        refillKeyCodes(settings.keyFunctionTable);
         settings.commit();
     }
     saveCurrentState(context);
@@ -86,6 +86,12 @@ FooterOutcome saveChanges(FooterContext& context) {
     {
         Busy busy(context.busy);
         result = context.link.syncToDevice();
+    }
+    if (result.outcome == SyncResult::Outcome::NotConnected) {
+        saveCurrentState(context);
+        const std::string text = context.keyboardMissing ? context.keyboardMissing() : result.error;
+        context.prompter.showMessage(text, kSaveCaption, PromptButtons::Ok, PromptIcon::Warning);
+        return FooterOutcome::DeviceFailed;
     }
     if (!result.ok()) {
         // The image stays uncommitted where the keyboard did not confirm, so the next save sends

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "common/Prompter.h"
 #include "common/Result.h"
@@ -35,6 +36,9 @@ struct FooterContext {
     // The macro library the slots come from: a save first builds them from it, so the keyboard
     // plays what the library holds whatever was cancelled, restarted or loaded since.
     const MacroLibrary* macroLibrary = nullptr;
+    // What the window says when no keyboard can be used (none found, or one this user may not
+    // open); a save without a keyboard says it and keeps the changes.
+    std::function<std::string()> keyboardMissing = {};
 };
 
 enum class FooterOutcome {
@@ -50,6 +54,7 @@ FooterOutcome restoreFactorySettings(FooterContext& context);
 // the reverted values and writes the state file.
 void cancelChanges(FooterContext& context);
 // Writes the changed regions to the keyboard, commits what it confirmed and writes the state file.
+// Without a keyboard it says so and nothing is committed: the changes wait for the next save.
 FooterOutcome saveChanges(FooterContext& context);
 
 }  // namespace tarnholt

@@ -30,8 +30,12 @@ Status finishMacroManager(const MacroLibrary& library, const MacroManagerResult&
                           const std::filesystem::path& dataFolder, Prompter& prompter) {
     // Nothing edited: the keyboard, the key table and the files stay exactly as they are.
     if (!result.changed) return Status::success();
-    releaseDeletedMacros(result.deleted, settings);
-    buildMacroSlots(library, settings.image);
+    {
+        // A writer of the image like the device's read-out, under the same lock.
+        const auto writers = settings.lockWriters();
+        releaseDeletedMacros(result.deleted, settings);
+        buildMacroSlots(library, settings.image);
+    }
 
     std::string unsaved;
     const auto save = [&](const char* name, const Status& saved) {

@@ -3,6 +3,7 @@
 // requests out; tests record them.
 
 #include <cstdint>
+#include <mutex>
 
 namespace tarnholt {
 
@@ -24,6 +25,11 @@ class MainWindowHost {
     virtual void openMacroManager() = 0;
     virtual void openProfiles() = 0;
     virtual void openKeyDialog(std::uint8_t key) = 0;
+    // Held while the router writes the settings image: the lock of every other writer (the
+    // device's read-out among them). None by default.
+    virtual std::unique_lock<std::mutex> lockSettingsWriters() { return {}; }
+    // The help overlay's 驱动更新: the firmware updater, or how to update without one.
+    virtual void startFirmwareUpdater() = 0;
 };
 
 }  // namespace tarnholt

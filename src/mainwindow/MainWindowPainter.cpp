@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "keycodes/KeyLayout.h"
 #include "mainwindow/KeyRects.h"
 #include "mainwindow/SettingsPanel.h"
 
@@ -10,6 +11,7 @@ namespace tarnholt {
 namespace {
 
 constexpr const char* kFace = "黑体";
+constexpr Colour kNoticeColour = 0x40C0FF;  // RGB(255, 192, 64): stands out on the dark card
 
 void copyKey(Canvas& canvas, const std::filesystem::path& lit, std::size_t key) {
     const HitRect& r = keyRects[key];
@@ -36,6 +38,7 @@ Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState
     canvas.drawImage(folders.image("kb_BK.png"), kKeyboardOriginX, kKeyboardOriginY);
 
     const auto lit = folders.image("kb_hl.png");
+    const auto disabled = folders.image(kDisabledKeysImage);
     if (state.currentKey != kNoKey && state.currentKey < keyRects.size())
         copyKey(canvas, lit, state.currentKey);
     for (std::size_t i = 0; i < keyRects.size(); ++i) {
@@ -43,7 +46,9 @@ Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState
             settings.keyMarks[i] = 0;
             continue;
         }
-        if (settings.keyMarks[i] != 0) copyKey(canvas, lit, i);
+        // A disabled key has a mark of its own: it does nothing, which is not a new function.
+        if (settings.keyMarks[i] != 0)
+            copyKey(canvas, settings.image.keyEnabled(keySlot(i)) ? lit : disabled, i);
     }
 
     canvas.drawImage(folders.image("button-cancel-normal.png"), 800, 605);
@@ -54,6 +59,9 @@ Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState
     canvas.drawText("恢复", 810, 612, 0xFFFFFF, 15, kFace);
     canvas.drawText("取消", 872, 612, 0xFFFFFF, 15, kFace);
     canvas.drawText("保存", 934, 612, 0xFFFFFF, 15, kFace);
+
+    if (state.readOutPending)
+        canvas.drawText(kReadOutNotice, kReadOutNoticeX, kReadOutNoticeY, kNoticeColour, 15, kFace);
 
     paintSettingsPanel(canvas, folders, state, settings.image, sliders);
     return size;

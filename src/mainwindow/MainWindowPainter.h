@@ -27,6 +27,14 @@ inline constexpr std::string_view kMakerSite = "https://www.tarnholt.example/";
 inline constexpr std::string_view kMakerSiteShown =
     kMakerSite.substr(sizeof("https://") - 1, kMakerSite.size() - sizeof("https://"));
 
+// The keyboard picture with every key drawn disabled; a disabled key is copied from it.
+inline constexpr const char* kDisabledKeysImage = "kb_off.png";
+
+// Shown while the start-up read-out runs and the window takes no clicks on the settings.
+inline constexpr std::string_view kReadOutNotice = "正在读取键盘设置，请稍候……";
+inline constexpr int kReadOutNoticeX = 330;
+inline constexpr int kReadOutNoticeY = 560;
+
 // Paints onto the canvas and returns the window's size (that of "main.png"; 0 x 0 without it).
 // Clears the mark of Left Win (key 96), which is never shown as changed.
 Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState& state, Settings& settings,

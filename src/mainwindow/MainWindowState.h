@@ -23,6 +23,9 @@ struct MainWindowState {
     bool responseCollapsed = true;
     bool reportCollapsed = true;
     std::optional<int> reportSliderTop;  // section top at which the report-rate slider was last placed
+    // The start-up read-out runs: until its settings arrive (message 0x77B) nothing in the window may
+    // act on them, and the window says why it does not react.
+    bool readOutPending = false;
 };
 
 }  // namespace tarnholt

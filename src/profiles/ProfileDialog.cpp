@@ -1,6 +1,7 @@
 #include "profiles/ProfileDialog.h"
 
 #include "common/HitRect.h"
+#include "profiles/ProfileTexts.h"
 
 namespace tarnholt {
 
@@ -41,6 +42,14 @@ void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder)
     canvas.drawText("新建", 30, 578, kCaptionColour, kCaptionHeight, kCaptionFace);
     canvas.drawImage(skinFolder / "Delete.png", 183, 575);
     canvas.drawText("删除", 200, 578, kCaptionColour, kCaptionHeight, kCaptionFace);
+}
+
+std::string unlistedProfilesNotice(const ProfileStore& store) {
+    if (store.unlisted().empty()) return {};
+    std::string text(profile_texts::kUnlistedProfiles);
+    for (std::size_t i = 0; i < store.unlisted().size(); ++i)
+        text += (i == 0 ? "" : std::string(profile_texts::kUnlistedSeparator)) + store.unlisted()[i];
+    return text;
 }
 
 ProfileResult runProfileCommand(ProfileStore& store, ProfileCommand command, ConfigurationTransfer* transfer) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/Canvas.h"
@@ -23,7 +24,11 @@ inline constexpr std::string_view kProfileBackground = "Config.png";
 struct ListPlacement {
     int x, y, width, height;
 };
-inline constexpr ListPlacement kProfileListPlacement{1, 34, 260, 540};
+// Its text starts 8 pixels in from the dialog's left edge, clear of the frame, rather than on it.
+inline constexpr ListPlacement kProfileListPlacement{9, 34, 252, 540};
+// The notice naming profile files the list does not show: over the list's empty lower part.
+using NoticePlacement = ListPlacement;
+inline constexpr NoticePlacement kUnlistedNoticePlacement{10, 424, 242, 144};
 // The list's text style: shadow offset, shadow colour, cell height, face, colours, shadow on.
 inline constexpr int kProfileListShadowOffset = 2;
 inline constexpr Colour kProfileListShadowColour = 0x000000;
@@ -75,9 +80,14 @@ ProfileAreaHit hitTestProfileArea(int x, int y);
 // The dialog's picture: the background, the caption, the close button and the two buttons.
 void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder);
 
+// What the dialog says below its list while the folder holds profile files it does not list
+// (names them); empty while it lists them all.
+std::string unlistedProfilesNotice(const ProfileStore& store);
+
 // Runs the command's operation on the store (its messages go through the store's Prompter);
 // Export and Import go to `transfer`, and are refused without one.
 ProfileResult runProfileCommand(ProfileStore& store, ProfileCommand command,
                                 ConfigurationTransfer* transfer = nullptr);
+
 
 }  // namespace tarnholt

@@ -36,6 +36,10 @@ bool isSafeProfileName(std::string_view name) {
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
+bool listsAsItself(std::string_view fileName) {
+    return isProfileFileName(fileName) && profileFileName(profileItemText(fileName)) == fileName;
+}
+
 std::string newProfileName(const NameTaken& taken) {
     for (int n = 1;; ++n) {
         // The middle pattern's zero gives "Profile010"; names once made must keep their spelling.

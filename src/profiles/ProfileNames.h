@@ -28,6 +28,10 @@ bool profileFileOrderLess(std::string_view a, std::string_view b);
 // A name may be used only when it stays a plain file name inside the profile folder: not empty
 // (nor only ".bin"), not "." or "..", without "/", "\" or a zero character.
 bool isSafeProfileName(std::string_view name);
+// Whether a profile file is addressed by its own name: the list shows it with every ".bin"
+// removed and addresses the text followed by ".bin", so a name holding ".bin" anywhere but at its
+// end ("a.bin.x", "a.bin.bin") would vanish from the list or stand for another file.
+bool listsAsItself(std::string_view fileName);
 
 // Whether a name is already in use (listed, or its file exists).
 using NameTaken = std::function<bool(const std::string& name)>;

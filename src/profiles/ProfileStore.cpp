@@ -13,6 +13,7 @@
 #include "common/NativeFile.h"
 #include "common/PathText.h"
 #include "common/RenameNoReplace.h"
+#include "profiles/ProfileContents.h"
 #include "profiles/ProfileNames.h"
 #include "profiles/ProfileTexts.h"
 #include "settings/ConfigurationFile.h"
@@ -44,15 +45,18 @@ fs::path profileFolder(const fs::path& dataFolder) {
     return dataFolder / kProfileFolderName;
 }
 
-ProfileStore::ProfileStore(fs::path dataFolder, Settings& settings, Prompter& prompter)
+ProfileStore::ProfileStore(fs::path dataFolder, Settings& settings, Prompter& prompter,
+                           fs::path chooserFolder)
     : dataFolder_(std::move(dataFolder)),
       folder_(tarnholt::profileFolder(dataFolder_)),
       settings_(settings),
-      prompter_(prompter) {}
+      prompter_(prompter),
+      chooserFolder_(std::move(chooserFolder)) {}
 
 void ProfileStore::reload() {
     items_.clear();
     paths_.clear();
+    unlisted_.clear();
     profileCount_ = 0;
     selection_.reset();
     // A missing or unreadable folder lists nothing.
@@ -67,10 +71,14 @@ void ProfileStore::reload() {
     // Sorted, so that the same six are listed in the same order every time.
     std::sort(fileNames.begin(), fileNames.end(),
               [](const std::string& a, const std::string& b) { return profileFileOrderLess(a, b); });
-    for (const auto& fileName : fileNames) {
-        if (++profileCount_ > kMaxListedProfiles) break;
-        items_.push_back(profileItemText(fileName));
+    for (auto& fileName : fileNames) {
+        if (items_.size() < kMaxListedProfiles) {
+            items_.push_back(profileItemText(fileName));
+        } else {
+            unlisted_.push_back(std::move(fileName));
+        }
     }
+    profileCount_ = std::min(fileNames.size(), kMaxListedProfiles + 1);
     // Paths come from the texts, not the files found: "a.bin.bin" is listed as "a" and addressed
     // as "a.bin", as the tool always did.
     for (const auto& item : items_) {
@@ -98,8 +106,10 @@ ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, 
 }
 
 FileChooserRequest ProfileStore::chooserRequest() const {
-    // Both choosers start among the profiles.
-    return {{}, std::string(texts::kChooserFilter), pathToUtf8(folder_), std::string(texts::kChooserSuffix)};
+    return {{},
+            std::string(texts::kChooserFilter),
+            pathToUtf8(chooserFolder_),
+            std::string(texts::kChooserSuffix)};
 }
 
 // New and Copy never pick a name whose file is already there, listed or not, so they cannot
@@ -178,19 +188,33 @@ ProfileResult ProfileStore::loadProfile() {
     if (!selection_) return tell(ProfileOutcome::Refused, texts::kSelectToOpen);
     const std::optional<std::string> chosen = prompter_.chooseOpenFile(chooserRequest());
     if (!chosen) return {ProfileOutcome::Cancelled, {}, {}};
+    return loadFrom(pathFromUtf8(*chosen), paths_[*selection_], items_[*selection_]);
+}
 
-    Status status;
-    bool loaded = false;
+// Reads the whole file aside first: only a complete profile the keyboard can take replaces the
+// current configuration, and `alsoInto` (the selected profile) takes the result.
+ProfileResult ProfileStore::loadFrom(const fs::path& source, const std::optional<fs::path>& alsoInto,
+                                     std::string name) {
+    auto image = std::make_unique<SettingsImage>();
+    auto table = std::make_unique<KeyFunctionTable>();
+    if (const Status read = readProfileFile(source, *image, *table); !read)
+        return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error());
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(source, sizeError);
+    if (sizeError) return tell(ProfileOutcome::Failed, texts::kReadFailed, sizeError.message());
+    if (const auto problem = profileContentsProblem(size, *image))
+        return tell(ProfileOutcome::Refused, std::string(texts::kNotLoaded) + *problem);
+
+    Status written;
     {
         auto lock = settings_.lockWriters();
-        status = readProfileFile(pathFromUtf8(*chosen), settings_.image, settings_.keyFunctionTable);
-        loaded = status.ok();
-        if (loaded)
-            status = writeConfigurationFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
+        settings_.image = *image;
+        settings_.keyFunctionTable = *table;
+        if (alsoInto)
+            written = writeConfigurationFile(*alsoInto, settings_.image, settings_.keyFunctionTable);
     }
-    if (!loaded) return tell(ProfileOutcome::Failed, texts::kReadFailed, status.error());
-    if (!status) return tell(ProfileOutcome::Failed, texts::kWriteFailed, status.error());
-    return {ProfileOutcome::Done, items_[*selection_], {}};
+    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
+    return {ProfileOutcome::Done, std::move(name), {}};
 }
 
 ProfileResult ProfileStore::deleteProfile() {
@@ -211,37 +235,59 @@ ProfileResult ProfileStore::deleteProfile() {
     return {ProfileOutcome::Done, std::move(name), {}};
 }
 
+// Why a name cannot be given to a profile file, or nothing: it must stay inside the folder, be
+// listed as itself, and leave room for the temporary name every later save writes first.
+std::optional<std::string_view> ProfileStore::nameProblem(std::string_view name,
+                                                          const std::string& fileName) const {
+    if (!isSafeProfileName(name)) return texts::kInvalidName;
+    if (!listsAsItself(fileName)) return texts::kNameHidesBin;
+    if (!fitsAtomicWrite(folder_, pathFromUtf8(fileName))) return texts::kNameTooLong;
+    return std::nullopt;
+}
+
 ProfileResult ProfileStore::renameProfile(std::size_t index, std::string_view text) {
     if (index >= items_.size()) {
         reload();
         return {ProfileOutcome::Refused, {}, {}};
     }
-    if (!isSafeProfileName(text)) {
+    // The item stays selected whatever the outcome, so a command chosen while its name was being
+    // typed acts on it.
+    const std::string oldText = items_[index];
+    const auto reloadSelecting = [this](const std::string& item) {
         reload();
-        return tell(ProfileOutcome::Refused, texts::kInvalidName);
+        select(find(item));
+    };
+    const std::string fileName = renamedFileName(text);
+    if (const auto problem = nameProblem(text, fileName)) {
+        reloadSelecting(oldText);
+        return tell(ProfileOutcome::Refused, *problem);
     }
-    const fs::path newPath = folder_ / pathFromUtf8(renamedFileName(text));
+    const fs::path newPath = folder_ / pathFromUtf8(fileName);
     // The unchanged name, or another listed profile's: the list simply shows the folder again.
     if (std::find(paths_.begin(), paths_.end(), newPath) != paths_.end()) {
-        reload();
+        reloadSelecting(oldText);
         return {ProfileOutcome::Refused, {}, {}};
     }
     std::error_code existsError;
     if (fs::exists(fs::symlink_status(newPath, existsError))) {
-        reload();
+        reloadSelecting(oldText);
         return tell(ProfileOutcome::Refused, texts::kNameExists);
     }
     const Status renamed = renameNoReplace(paths_[index], newPath);
-    reload();
     if (!renamed) {
-        prompter_.showMessage(texts::kRenameFailed, texts::kRenameFailedCaption);
+        reloadSelecting(oldText);
+        prompter_.showMessage(std::string(texts::kRenameFailed) + "\n" + renamed.error(),
+                              texts::kRenameFailedCaption);
         return {ProfileOutcome::Failed, {}, renamed.error()};
     }
-    return {ProfileOutcome::Done, std::string(text), {}};
+    std::string newText = profileItemText(fileName);
+    reloadSelecting(newText);
+    return {ProfileOutcome::Done, std::move(newText), {}};
 }
 
 ProfileResult ProfileStore::saveAs(std::string_view name) {
-    if (!isSafeProfileName(name)) return tell(ProfileOutcome::Refused, texts::kInvalidName);
+    if (const auto problem = nameProblem(name, profileFileName(name)))
+        return tell(ProfileOutcome::Refused, *problem);
     fs::path path;
     if (const auto index = find(name)) {
         path = paths_[*index];
@@ -267,13 +313,7 @@ ProfileResult ProfileStore::saveAs(std::string_view name) {
 ProfileResult ProfileStore::loadNamed(std::string_view name) {
     const auto index = find(name);
     if (!index) return tell(ProfileOutcome::Refused, texts::kNotFound);
-    Status read;
-    {
-        auto lock = settings_.lockWriters();
-        read = readProfileFile(paths_[*index], settings_.image, settings_.keyFunctionTable);
-    }
-    if (!read) return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error());
-    return {ProfileOutcome::Done, std::string(name), {}};
+    return loadFrom(paths_[*index], std::nullopt, std::string(name));
 }
 
 }  // namespace tarnholt

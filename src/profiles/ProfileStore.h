@@ -29,7 +29,8 @@ std::filesystem::path profileFolder(const std::filesystem::path& dataFolder);
 
 enum class ProfileOutcome {
     Done,
-    Refused,    // not run: nothing selected, too many profiles, a bad or taken name, an unchanged name
+    Refused,    // not run: nothing selected, too many profiles, a bad or taken name, an unchanged name,
+                // a profile that may not be loaded
     Cancelled,  // the user cancelled a chooser or the confirmation
     Failed,     // a file could not be read, written, renamed or deleted
 };
@@ -43,8 +44,11 @@ struct ProfileResult {
 
 class ProfileStore {
   public:
-    // The folder need not exist; it is made with the first profile.
-    ProfileStore(std::filesystem::path dataFolder, Settings& settings, Prompter& prompter);
+    // The folder need not exist; it is made with the first profile. The export and load choosers
+    // start in `chooserFolder` (the user's home: a file chosen there never joins the profiles by
+    // accident); empty lets the chooser pick.
+    ProfileStore(std::filesystem::path dataFolder, Settings& settings, Prompter& prompter,
+                 std::filesystem::path chooserFolder = {});
 
     const std::filesystem::path& profileFolder() const { return folder_; }
 
@@ -57,6 +61,8 @@ class ProfileStore {
     const std::vector<std::filesystem::path>& profilePaths() const { return paths_; }
     // Profile files the last reading found, counting a seventh that is not listed.
     std::size_t profileCount() const { return profileCount_; }
+    // The profile files the last reading found beyond the six listed, by file name.
+    const std::vector<std::string>& unlisted() const { return unlisted_; }
     std::optional<std::size_t> selection() const { return selection_; }
     void select(std::optional<std::size_t> index);  // an index past the list selects nothing
     std::optional<std::size_t> find(std::string_view itemText) const;
@@ -65,10 +71,14 @@ class ProfileStore {
     ProfileResult newProfile();   // an empty profile under the first free "Profile_N" name
     ProfileResult copyProfile();  // the selected profile under "复制 NAME"
     ProfileResult saveProfile();  // the current configuration into the selected profile, and an export copy
-    ProfileResult
-    loadProfile();  // a chosen file into the current configuration, then into the selected profile
+    // A chosen file into the current configuration, then into the selected profile. Only a whole
+    // profile whose settings are in range loads (profileContentsProblem); any other is refused
+    // with its reason and changes nothing.
+    ProfileResult loadProfile();
     ProfileResult deleteProfile();  // the selected profile, after the user confirms
-    // An in-place edit changed the text of item `index` to `text`: the file is renamed.
+    // An in-place edit changed the text of item `index` to `text`: the file is renamed. A name
+    // that could not be used later (nameProblem) is refused with its reason. The item stays
+    // selected, under its new name or its old one.
     ProfileResult renameProfile(std::size_t index, std::string_view text);
 
     // By name, without choosers, for scripts. saveAs makes the profile when it is not listed.
@@ -78,6 +88,9 @@ class ProfileStore {
   private:
     ProfileResult tell(ProfileOutcome outcome, std::string_view text, std::string error = {});
     FileChooserRequest chooserRequest() const;
+    std::optional<std::string_view> nameProblem(std::string_view name, const std::string& fileName) const;
+    ProfileResult loadFrom(const std::filesystem::path& source,
+                           const std::optional<std::filesystem::path>& alsoInto, std::string name);
     bool nameTaken(const std::string& name) const;
     Status makeFolder() const;
 
@@ -87,6 +100,8 @@ class ProfileStore {
     Prompter& prompter_;
     std::vector<std::string> items_;
     std::vector<std::filesystem::path> paths_;
+    std::vector<std::string> unlisted_;
+    std::filesystem::path chooserFolder_;
     std::size_t profileCount_ = 0;
     std::optional<std::size_t> selection_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // After every full read of the keyboard: when its firmware is older than the version this build
-// expects (VER.bin), offer to start the firmware updater that lies beside the executable.
+// expects (VER.bin), offer to start the firmware updater that lies in the program folder. Where
+// no updater can be started (none ships on Linux), say instead, once per firmware version, that
+// the firmware is out of date and how to update it.
 
 #include <filesystem>
 #include <string>
@@ -18,23 +20,47 @@ namespace tarnholt {
 inline const std::string kUpdaterFileName = std::string("Tarnholt_Update") + kExecutableSuffix;
 inline constexpr const char* kUpdatePromptText = "检测到键盘版本与Driver的版本不匹配，是否进行更新？";
 inline constexpr const char* kUpdatePromptCaption = "固件更新";
+// Followed by the system's reason.
+inline constexpr const char* kUpdaterFailedText = "固件更新程序无法启动：\n";
+// {keyboard}, {expected} and {updater} are filled in.
+inline constexpr const char* kFirmwareOlderText =
+    "键盘的固件版本 {keyboard} 比本工具需要的版本 {expected} 旧。\n";
+inline constexpr const char* kHowToUpdateText =
+    "本机没有可以运行的固件更新程序 {updater}。请把键盘厂商提供的固件更新程序放到这个位置，"
+    "然后在“帮助”中选择“驱动更新”；或者在 Windows 电脑上用它更新键盘固件。\n";
+inline constexpr const char* kToldOnceText = "对这个固件版本，此提示只显示这一次。";
 
 std::filesystem::path updaterPath(const std::filesystem::path& programFolder);
+// Whether the updater is there and this user may start it.
+bool updaterAvailable(const std::filesystem::path& programFolder);
 
 // True when the expected version is newer than the keyboard's: majors first, then minors, as
 // unsigned bytes. An equal or newer keyboard never asks.
 bool updateDue(const DeviceVersion& fileVersion, const DeviceVersion& deviceVersion);
 
-// Starts the updater without waiting for it; the help menu does this without the comparison.
-Status startUpdater(const std::filesystem::path& programFolder, ShellLauncher& launcher);
+// The help overlay's 驱动更新, without the comparison: starts the updater without waiting for it;
+// without one, says how to update. A failed start is shown and returned.
+Status startUpdater(const std::filesystem::path& programFolder, Prompter& prompter, ShellLauncher& launcher);
 
-enum class VersionCheckOutcome { UpToDate, Declined, UpdaterStarted };
+struct FirmwareCheck {
+    DeviceVersion expected;               // from VER.bin
+    DeviceVersion keyboard;               // read from the keyboard
+    std::filesystem::path programFolder;  // where the updater lies
+    std::filesystem::path dataFolder;     // where the notices given are remembered
+};
 
-// The comparison and, when an update is due, the OK/Cancel question and the start on OK. A failed
-// start (no updater beside the executable) is returned for the log; nothing is shown.
-Result<VersionCheckOutcome> checkFirmwareVersion(const DeviceVersion& fileVersion,
-                                                 const DeviceVersion& deviceVersion,
-                                                 const std::filesystem::path& programFolder,
-                                                 Prompter& prompter, ShellLauncher& launcher);
+enum class VersionCheckOutcome {
+    UpToDate,
+    Declined,  // asked, and the user did not want the updater
+    UpdaterStarted,
+    Explained,         // no updater: the user was told how to update
+    AlreadyExplained,  // no updater, and this firmware version was explained before
+};
+
+// The comparison and, when an update is due: with an updater, the OK/Cancel question and the
+// start on OK (a failed start is shown and returned); without one, the notice, once per firmware
+// version.
+Result<VersionCheckOutcome> checkFirmwareVersion(const FirmwareCheck& check, Prompter& prompter,
+                                                 ShellLauncher& launcher);
 
 }  // namespace tarnholt

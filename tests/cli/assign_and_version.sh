@@ -45,6 +45,7 @@ printf 'Ver: 9.1.0\r\n' > VER.bin
 "$cli" --emulate=kb.state --folder=. version > v.txt
 grep -q "VER.bin: *9.1" v.txt || fail "VER.bin not read: $(cat v.txt)"
 grep -q "update due: *yes" v.txt || fail "an older keyboard was not due an update: $(cat v.txt)"
+grep -q "Tarnholt_Update (not there" v.txt || fail "a missing updater was not named as missing: $(cat v.txt)"
 cp "$(dirname "$cli")/VER.bin" VER.bin
 "$cli" --emulate=kb.state --folder=. version | grep -qx "update due: *no" || fail "the build's VER.bin asks"
 

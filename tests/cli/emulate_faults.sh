@@ -2,7 +2,8 @@
 # tarnholt-cli with the emulator's faults switched on for one run: a save whose acknowledgements
 # are dropped or too late exits 3, names what was not written, and still ends with the closing
 # lighting report;
-# a keyboard this user may not open is told apart from a missing one, by the commands and by detect.
+# a keyboard this user may not open is told apart from a missing one, by the commands and by detect;
+# a slow keyboard is read whole.
 set -euo pipefail
 cli="$1"
 work="$(mktemp -d)"
@@ -43,6 +44,14 @@ for case in ":connected:0" "deny-access:no-access:2" "unplugged:absent:2"; do
     [ "$got" = "$want" ] && [ "$rc" = "$status" ] || fail "detect with '$fault': '$got', exit $rc"
 done
 [ ! -e detect.state ] || fail "detect wrote to the keyboard's memory"
+
+# A slow keyboard: the read-out takes seconds, but it is whole.
+start=$(date +%s%N)
+"$cli" --emulate=kb.state --emulate-faults=slow-read show --json > slow.json || fail "a slow read-out failed"
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed_ms" -ge 1500 ] || fail "the slow-read fault did not slow the read-out (${elapsed_ms} ms)"
+"$cli" --emulate=kb.state show --json > quick.json
+cmp -s slow.json quick.json || fail "the slow read-out read something else"
 
 for bad in "--emulate --emulate-faults=melt" "--emulate-faults=drop-acks"; do
     rc=0

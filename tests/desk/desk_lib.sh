@@ -4,7 +4,9 @@
 # the emulator's memory and the data files. A test sources this file with its CTest arguments:
 #
 #   source "$(dirname "$0")/desk_lib.sh" "$@"     # $1: the window's executable, $2: tarnholt-cli
-#   desk_start                        # X server, a fresh program folder, the window, waits for it
+#   desk_start [ARG...]               # X server, a fresh program folder, the window (with ARGs),
+#                                     # waits for it and its start-up read-out (DESK_QUICK=1: only
+#                                     # for the window, as a quick hand would)
 #   desk_click "$DESK_MAIN" 950 620   # left click at a point of a window (its own coordinates)
 #   win=$(desk_wait_window 'NAME')    # a visible window whose name matches, polled
 #   desk_keys "$win" a b Return       # real key strokes (X keysym names) into that window
@@ -125,6 +127,12 @@ desk_keys() {
     xdotool key --delay 60 "$@"
 }
 
+# Types the text $2 into window $1 (a path into a chooser's name field, say) after focusing it.
+desk_type() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    xdotool type --delay 30 "$2"
+}
+
 # Before desk_start: a macro library of records a, b, c (A, B and C pressed and released) with
 # F1, F2, F3 bound to them on the keyboard and in "keymap.bin", as the command line binds them.
 desk_bound_macros() {
@@ -169,10 +177,12 @@ desk_start() {
     # A server that goes away before the window connects (seen when other X servers come and go
     # on the machine) gets one more try with a fresh server.
     local attempt
+    # "keymap.bin" as it was before the window started: a test may have made it already.
+    DESK_STATE_STAMP="$(stat -c %y "$DESK_PROGRAM/keymap.bin" 2>/dev/null || echo none)"
     for attempt in 1 2 3; do
         desk_start_x
         QT_QPA_PLATFORM=xcb \
-            "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" >"$DESK_DIR/window.log" 2>&1 &
+            "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" "$@" >"$DESK_DIR/window.log" 2>&1 &
         DESK_PID=$!
         desk_poll 30 bash -c "xdotool search --onlyvisible --name '^Tarnholt\$' || ! kill -0 $DESK_PID" || true
         if kill -0 "$DESK_PID" 2>/dev/null || ! grep -q "could not connect to display" "$DESK_DIR/window.log"; then
@@ -186,11 +196,23 @@ desk_start() {
         DESK_XVFB_PID=""
     done
     DESK_MAIN="$(desk_wait_window '^Tarnholt$' 30)"
-    # The window has the start-up read-out once "keymap.bin" holds the keyboard's enable bits (the
-    # first of them set, as on every keyboard these tests start from); a dialog opened before would
-    # start from an image without them.
-    desk_poll 20 bash -c "od -An -tx1 -j $((0x1D20)) -N 1 '$DESK_PROGRAM/keymap.bin' | grep -qv 00" ||
-        desk_fail "the start-up read-out never reached the window"
+    [ "${DESK_QUICK:-0}" = 1 ] || desk_wait_readout
+}
+
+# Whether the start-up read-out reached the window (it saved "keymap.bin" with the keyboard's values).
+# The window writes "keymap.bin" first when the read-out arrived (until then it takes no clicks on
+# the settings), so the file must have been written since the start and hold the enable bits.
+desk_readout_arrived() {
+    local stamp
+    stamp="$(stat -c %y "$DESK_PROGRAM/keymap.bin" 2>/dev/null)" || return 1
+    [ "$stamp" != "${DESK_STATE_STAMP:-none}" ] &&
+        od -An -tx1 -j $((0x1D20)) -N 1 "$DESK_PROGRAM/keymap.bin" 2>/dev/null | grep -qv 00
+}
+
+desk_wait_readout() {
+    # The window has the start-up read-out once it wrote "keymap.bin" with the keyboard's enable
+    # bits (the first of them set, as on every keyboard these tests start from).
+    desk_poll 20 desk_readout_arrived || desk_fail "the start-up read-out never reached the window"
 }
 
 # Ends the window. The emulator keeps its memory in $DESK_STATE after every write.

@@ -49,7 +49,8 @@ desk_wait_field gameMode 1
 open_profiles
 menu_command 4                        # 加载
 chooser="$(desk_wait_window '^(打开|Open)$')"
-desk_keys "$chooser" P r o f i l e underscore 1 period b i n Return
+desk_type "$chooser" "$profile"      # the chooser starts in the home folder
+desk_keys "$chooser" Return
 desk_wait_gone '^(打开|Open)$'
 close_profiles                        # the main window takes the loaded settings
 desk_click "$DESK_MAIN" 950 620       # 保存

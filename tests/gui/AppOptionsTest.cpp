@@ -50,5 +50,15 @@ TEST(AppOptions, ParsesTheWindowsCommandLine) {
     }
 }
 
+TEST(AppOptions, EmulatorFaultsForTheWindowAsForTheCommandLine) {
+    const auto slow = parseAppOptions({"--emulate", "--emulate-faults=slow-read,drop-acks"});
+    ASSERT_TRUE(slow.ok()) << slow.error();
+    EXPECT_EQ(slow->emulateFaults, (std::vector<std::string>{"slow-read", "drop-acks"}));
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--emulate", "--emulate-faults=melt"},
+                                                                {"--emulate-faults=slow-read"},
+                                                                {"--emulate", "--emulate-faults="}})
+        EXPECT_FALSE(parseAppOptions(bad).ok()) << bad.back();
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/CVelmoraDlg.h"
+#include "fakes/FakePrompter.h"
 #include "settings/ConfigurationFile.h"
 
 namespace tarnholt {
@@ -24,8 +26,8 @@ class ProfileDialogTest : public ::testing::Test {
   protected:
     fs::path profiles() const { return env.folder.path() / "Configure"; }
     std::unique_ptr<CConfigureDlg> open(QPoint mainTopLeft = {300, 200}) {
-        auto dialog = std::make_unique<CConfigureDlg>(ProgramFolders{env.folder.path(), env.folder.path()}, *settings, env.prompter, env.images,
-                                                      mainTopLeft);
+        auto dialog = std::make_unique<CConfigureDlg>(ProgramFolders{env.folder.path(), env.folder.path()},
+                                                      *settings, env.prompter, env.images, mainTopLeft);
         dialog->show();
         return dialog;
     }
@@ -58,9 +60,24 @@ TEST_F(ProfileDialogTest, OpensBesideTheMainWindowWithItsListInPlace) {
     auto dialog = open({300, 200});
     EXPECT_EQ(dialog->pos(), QPoint(299, 199));
     EXPECT_EQ(dialog->size(), QSize(262, 606));
-    EXPECT_EQ(dialog->list().geometry(), QRect(1, 34, 260, 540));
+    EXPECT_EQ(dialog->list().geometry(), QRect(9, 34, 252, 540));
     EXPECT_EQ(dialog->list().editMode(), ListEditMode::OverParent);
     EXPECT_FALSE(dialog->list().listStyle().sorted);
+}
+
+// Seven profile files: the dialog lists six and names the seventh below them.
+TEST_F(ProfileDialogTest, AProfileFileBeyondSixIsNamedBelowTheList) {
+    fs::create_directories(profiles());
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"})
+        std::ofstream(profiles() / (std::string(name) + ".bin")) << name;
+    auto dialog = open();
+    EXPECT_EQ(dialog->list().count(), 6);
+    EXPECT_TRUE(dialog->unlistedNotice().isVisible());
+    EXPECT_TRUE(dialog->unlistedNotice().text().endsWith("g.bin"));
+    dialog->list().setCurrentRow(0);
+    dialog->runCommand(ProfileCommand::Delete);  // confirmed: six are left, all listed
+    EXPECT_EQ(dialog->list().count(), 6);
+    EXPECT_FALSE(dialog->unlistedNotice().isVisible());
 }
 
 TEST_F(ProfileDialogTest, MenuOverTheListRunsItsCommands) {
@@ -98,6 +115,73 @@ TEST_F(ProfileDialogTest, RenameInPlaceRenamesTheFile) {
     EXPECT_FALSE(fs::exists(profiles() / "Profile_1.bin"));
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     EXPECT_TRUE(dialog->isVisible()) << "Enter ends the edit, never the dialog";
+}
+
+// A command chosen while a new name is still being typed renames first, then acts on the renamed
+// item, which stays selected.
+TEST_F(ProfileDialogTest, ACommandChosenWhileANameIsTypedActsOnTheRenamedItem) {
+    for (const ProfileCommand command : {ProfileCommand::Save, ProfileCommand::Delete}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        fs::remove_all(profiles());
+        auto dialog = open();
+        dialog->runCommand(ProfileCommand::New);
+        dialog->runCommand(ProfileCommand::New);
+        CTransparentListBox& list = dialog->list();
+        const QPoint item = list.itemRect(0).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, item);
+        ASSERT_NE(list.editor(), nullptr);
+        list.editor()->selectAll();
+        QTest::keyClicks(list.editor(), "Work");
+        env.prompter.messages.clear();
+        dialog->runCommand(command);  // as the menu does, the editor still open
+
+        EXPECT_FALSE(fs::exists(profiles() / "Profile_1.bin"));
+        std::vector<std::string> texts;
+        for (const auto& message : env.prompter.messages)
+            texts.push_back(message.text);
+        if (command == ProfileCommand::Save) {
+            EXPECT_TRUE(texts.empty()) << texts.front();
+            EXPECT_EQ(fs::file_size(profiles() / "Work.bin"), kConfigurationFileSize);
+            EXPECT_EQ(list.texts(), QStringList({"Profile_2", "Work"}));
+            EXPECT_EQ(list.currentItem()->text(), "Work");
+            EXPECT_TRUE(list.currentItem()->isSelected());
+        } else {
+            EXPECT_EQ(texts, std::vector<std::string>{"删除当前配置文件吗"});
+            EXPECT_FALSE(fs::exists(profiles() / "Work.bin"));
+            EXPECT_EQ(list.texts(), QStringList({"Profile_2"}));
+        }
+    }
+}
+
+// A refused name never stands in the list: not behind the message that refuses it, nor after.
+TEST_F(ProfileDialogTest, ARefusedNameIsNeverShownInTheList) {
+    struct Watching : testing::FakePrompter {
+        std::function<void()> onMessage;
+        PromptAnswer showMessage(std::string_view text, std::string_view caption, PromptButtons buttons,
+                                 PromptIcon icon) override {
+            if (onMessage) onMessage();
+            return FakePrompter::showMessage(text, caption, buttons, icon);
+        }
+    } prompter;
+    CConfigureDlg dialog(ProgramFolders{env.folder.path(), env.folder.path()}, *settings, prompter,
+                         env.images, {300, 200});
+    dialog.show();
+    dialog.runCommand(ProfileCommand::New);
+    CTransparentListBox& list = dialog.list();
+    QStringList shownBehindMessage;
+    prompter.onMessage = [&] { shownBehindMessage = list.texts(); };
+    const QPoint item = list.itemRect(0).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, item);
+    ASSERT_NE(list.editor(), nullptr);
+    list.editor()->selectAll();
+    QTest::keyClicks(list.editor(), "a/b");
+    QTest::keyClick(list.editor(), Qt::Key_Return);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(shownBehindMessage, QStringList({"Profile_1"}));
+    EXPECT_EQ(list.texts(), QStringList({"Profile_1"}));
+    EXPECT_TRUE(list.currentItem()->isSelected());  // the item keeps its selection, under its name
 }
 
 // The launch from the main window: a loaded profile shows in the sliders however the dialog closes.

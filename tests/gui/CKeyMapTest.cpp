@@ -3,7 +3,12 @@
 
 #include "dialogs/CKeyMap.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QWindow>
@@ -112,6 +117,65 @@ TEST_F(CKeyMapTest, StoredCombinationSurvivesShowingTheDialog) {
     EXPECT_EQ(result.keyCount, 2);
     EXPECT_EQ(result.keyBuffer[0], 0xA2);
     EXPECT_EQ(result.keyBuffer[1], 0x43);
+}
+
+// The fields show what Save writes: the mouse can neither empty nor fill them.
+TEST_F(CKeyMapTest, NeitherContextMenuNorMiddleClickNorDropChangesAField) {
+    store(KeyFunctionKind::SingleKey, {0x41});
+    CKeyMap dialog(result, images, folder.path());
+    dialog.initialise(record, true, *library);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->setText("pasted", QClipboard::Selection);
+    QGuiApplication::clipboard()->setText("pasted", QClipboard::Clipboard);
+    for (QLineEdit* field : {dialog.singleKeyField(), dialog.combinationField()}) {
+        const QString before = field->text();
+        const QPoint middle = field->rect().center();
+        EXPECT_EQ(field->contextMenuPolicy(), Qt::NoContextMenu);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, middle, field->mapToGlobal(middle));
+        QCoreApplication::sendEvent(field, &menu);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(middle), QPointF(field->mapToGlobal(middle)), Qt::MiddleButton,
+                              type == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &event);
+        }
+        QMimeData text;
+        text.setText("dropped");
+        QDragEnterEvent enter(middle, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QDropEvent drop(QPointF(middle), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &drop);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(field->text(), before);
+        EXPECT_TRUE(field->isReadOnly());
+    }
+    EXPECT_EQ(result.keyBuffer[0], 0x41);
+}
+
+// "其他按键" gives the keys a desktop may keep, by name, to the chosen field like a captured key.
+TEST_F(CKeyMapTest, OtherKeysChooserFillsTheField) {
+    store(KeyFunctionKind::NoFunction, {});
+    CKeyMap dialog(result, images, folder.path());
+    dialog.initialise(record, true, *library);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QComboBox* chooser = dialog.otherKeys();
+    ASSERT_TRUE(chooser->isVisible());
+    const int lwin = chooser->findText("LWin");
+    ASSERT_GT(lwin, 0);
+    const int volumeUp = chooser->findText("Volume UP");
+    ASSERT_GT(volumeUp, 0);
+    emit chooser->activated(lwin);
+    EXPECT_EQ(dialog.singleKeyField()->text(), "LWin ");
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    click(dialog, 200, 44);  // another tab hides it
+    EXPECT_FALSE(chooser->isVisible());
+    click(dialog, 40, 44);  // back: a fresh single key
+    emit chooser->activated(volumeUp);
+    click(dialog, 284, 257);  // 保存
+    EXPECT_EQ(result.resultKind, 0);
+    EXPECT_EQ(result.keyBuffer[0], 0xAF);
+    EXPECT_EQ(result.keyCount, 1);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -88,6 +90,49 @@ TEST(KeyDialogLaunch, OkCommitsAndSavesCancelLeavesEverything) {
     ASSERT_TRUE(loadStateFile(launch.env.folder.path(), *stored, false).ok());
     EXPECT_EQ(stored->keyFunctionTable[kEsc].data()[0], 0x42);
     EXPECT_FALSE(stored->image.keyEnabled(slot));
+}
+
+// A quick hand clicks while a slow keyboard is still being read: nothing reaches the image before
+// the read-out, and the dialog opened afterwards shows the key as the keyboard holds it (enabled).
+TEST(KeyDialogLaunch, NothingActsOnTheSettingsBeforeTheReadOutArrived) {
+    testing::EmulatedServices env;
+    env.emulator.slowDataReports(std::chrono::milliseconds(20));  // about two seconds in all
+    auto window = std::make_unique<CVelmoraDlg>(env.services);
+    window->initialise();
+    window->show();
+    Settings& settings = window->settings();
+    auto image = [&] {
+        const auto writers = settings.lockWriters();
+        return settings.image;
+    };
+    const SettingsImage before = image();
+    ASSERT_TRUE(window->state().readOutPending);
+    for (auto [x, y] : {std::pair{kEscX, kEscY}, {100, 120} /* lighting */, {150, 225} /* Win Lock */,
+                        {950, 620} /* save */})
+        window->router().release(x, y);
+    EXPECT_EQ(window->keyDialog(), nullptr);
+    EXPECT_TRUE(window->state().lightingCollapsed);
+    auto tooltipAtEsc = [&] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(kEscX, kEscY), window->mapToGlobal(QPoint(kEscX, kEscY)));
+        QCoreApplication::sendEvent(window.get(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tooltipAtEsc(), "") << "nothing is known of a key yet";
+    ASSERT_EQ(window->settingsLoadedCount(0), 0) << "the read-out was not slow enough to show anything";
+    EXPECT_EQ(image(), before);
+
+    ASSERT_TRUE(testing::waitUntil([&] { return window->settingsLoadedCount(0) >= 1; }, 20000));
+    EXPECT_FALSE(window->state().readOutPending);
+    EXPECT_TRUE(settings.image.keyEnabled(keySlot(kEsc)));
+    EXPECT_EQ(tooltipAtEsc().toStdString(), "Esc → 默认");
+    bool ticked = true;
+    QTimer::singleShot(0, window.get(), [&] {
+        ASSERT_TRUE(window->keyDialog());
+        ticked = window->keyDialog()->logic().keyDisabled();
+        clickDialog(*window->keyDialog(), 230, 257);  // 取消
+    });
+    window->router().release(kEscX, kEscY);
+    EXPECT_FALSE(ticked) << "the box 禁用按键 is ticked for an enabled key";
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ class MainWindowTest : public ::testing::Test {
         dialog->initialise();
         if (dialog->shouldShow()) dialog->show();
     }
+    // A firmware updater this user may start, in the program folder.
+    void putUpdater() {
+        std::ofstream(updaterPath(folder.path())) << "#!/bin/sh\n";
+        std::filesystem::permissions(updaterPath(folder.path()), std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+    }
     bool waitForLoad(int mode = 0, int count = 1) {
         return waitUntil([&] { return dialog->settingsLoadedCount(mode) >= count; });
     }
@@ -216,8 +222,60 @@ TEST_F(MainWindowTest, RemovalClosesBothChannelsAndArrivalReopensAndRefreshes) {
     EXPECT_EQ(dialog->settingsLoadedCount(0), 2);
 }
 
+// Changes a save could not get onto the keyboard, because there was none or because it was pulled
+// out during the save, are still there when it comes back, and the next 保存 sends them.
+TEST_F(MainWindowTest, ChangesNotOnTheKeyboardSurviveItsReturnAndTheNextSaveSendsThem) {
+    struct Case {
+        const char* what;
+        bool removedFirst;  // or during the save, after its first reports
+        std::string message;
+    } const cases[] = {
+        {"no keyboard", true, kNoKeyboardNotice},
+        {"removed during the save", false, "键盘没有确认以下设置："},
+    };
+    start();
+    ASSERT_TRUE(waitForLoad());
+    int loads = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.messages.clear();
+        if (c.removedFirst) {
+            emulator.remove();
+            dialog->deviceRemoved();
+        } else {
+            emulator.removeAfterReports(3);
+        }
+        Settings& settings = dialog->settings();
+        const std::uint8_t gameMode = settings.image.gameMode() == 0 ? 1 : 0;
+        settings.image.gameMode() = gameMode;
+        settings.image.macroSlot(4)[0] = static_cast<std::uint8_t>(loads);
+        dialog->router().release(950, 620);  // 保存
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_TRUE(prompter.messages[0].text.starts_with(c.message)) << prompter.messages[0].text;
+        if (!c.removedFirst) dialog->deviceRemoved();
+        EXPECT_FALSE(dialog->link().commandChannelOpen());
+
+        KeyboardMemory away = emulator.memory();  // changed elsewhere meanwhile
+        away.keyResponse = static_cast<std::uint8_t>(loads + 3);
+        emulator.setMemory(away);
+        emulator.reinsert();
+        dialog->deviceArrived();
+        ASSERT_TRUE(waitForLoad(0, ++loads));
+        EXPECT_EQ(settings.image.gameMode(), gameMode);
+        EXPECT_EQ(settings.image.keyResponse(), loads + 2);
+
+        dialog->router().release(950, 620);  // 保存
+        const KeyboardMemory memory = emulator.memory();
+        EXPECT_EQ(memory.gameMode, gameMode);
+        EXPECT_EQ(memory.macroSlot(4)[0], loads - 1);
+        EXPECT_EQ(memory.keyResponse, loads + 2);
+        EXPECT_EQ(settings.shadowImage, settings.image);
+    }
+}
+
 TEST_F(MainWindowTest, RefreshOnlyNeitherReadsTheLightingNorChecksTheVersion) {
     // A keyboard older than this build expects: a full refresh would offer the updater.
+    putUpdater();
     KeyboardMemory memory = emulator.memory();
     memory.firmware = FirmwareVersion{0, 1};
     emulator.setMemory(memory);
@@ -242,9 +300,40 @@ TEST_F(MainWindowTest, RefreshOnlyNeitherReadsTheLightingNorChecksTheVersion) {
     EXPECT_EQ(prompter.messages.size(), 2u);
 }
 
+// No updater in the program folder (as installed on Linux): an out-of-date keyboard is explained
+// once, not after every read-out or start; the help's 驱动更新 says how to update.
+TEST_F(MainWindowTest, WithoutAnUpdaterAnOldFirmwareIsExplainedOnce) {
+    KeyboardMemory memory = emulator.memory();
+    memory.firmware = FirmwareVersion{0, 1};
+    emulator.setMemory(memory);
+    start();
+    ASSERT_TRUE(waitForLoad());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].text.starts_with("键盘的固件版本 0.1 比本工具需要的版本"));
+    EXPECT_EQ(prompter.messages[0].buttons, PromptButtons::Ok);
+
+    emulator.remove();  // re-plugged
+    dialog->deviceRemoved();
+    emulator.reinsert();
+    dialog->deviceArrived();
+    ASSERT_TRUE(waitForLoad(0, 2));
+    dialog.reset();  // and started again
+    start();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(shell.started.empty());
+
+    dialog->router().release(945, 12);  // help
+    dialog->router().release(900, 50);  // 驱动更新
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_NE(prompter.messages[1].text.find("Tarnholt_Update"), std::string::npos);
+    EXPECT_TRUE(shell.started.empty());
+}
+
 // The version check follows whether the version was read, not its value: a keyboard that reports
 // 0.0 is checked, a read-out that failed never is.
 TEST_F(MainWindowTest, TheVersionCheckNeedsAReadVersionNotANonZeroOne) {
+    putUpdater();
     KeyboardMemory memory = emulator.memory();
     memory.firmware = FirmwareVersion{0, 0};
     emulator.setMemory(memory);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,20 @@ TEST(Quillane, RepeatedInstallAndRemoveReportEachStrokeOnce) {
     }
     EXPECT_EQ(window.received.size(), 3u);
     EXPECT_EQ(window.field->text(), "");
+}
+
+// The hooked window went away without removehook: keys are no longer swallowed for nobody.
+TEST(Quillane, WithoutItsWindowTheHookLetsKeysThrough) {
+    auto gone = std::make_unique<QWidget>();
+    ASSERT_TRUE(installhook(gone.get(), 0));
+    gone.reset();
+    HookedWindow other;
+    type(other, QEvent::KeyPress, Qt::Key_A, kXkbQPosition, "a");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.field->text(), "a");
+    EXPECT_TRUE(other.received.empty());
+    EXPECT_FALSE(hookkeyboardgrab());
+    removehook();
 }
 
 TEST(Quillane, RefusesWithoutAWindow) {

@@ -96,7 +96,11 @@ TEST(SkinFiles, EveryNamedPictureExistsAtItsSize) {
 TEST(SkinFiles, KeyboardPicturesMatchAndHoldEveryKeyRectangle) {
     const QImage unlit = skin("png/kb_BK.png");
     const QImage lit = skin("png/kb_hl.png");
+    const QImage disabled = skin("png/kb_off.png");  // a disabled key is copied from it
     EXPECT_EQ(unlit.size(), lit.size());
+    EXPECT_EQ(unlit.size(), disabled.size());
+    EXPECT_NE(disabled.pixel(33, 89), unlit.pixel(33, 89));
+    EXPECT_NE(disabled.pixel(33, 89), lit.pixel(33, 89));
     EXPECT_GE(unlit.width(), 565);
     EXPECT_GE(unlit.height(), 229);
     // The keyboard picture fits the window beside the panel and above the footer.

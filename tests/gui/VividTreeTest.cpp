@@ -6,6 +6,8 @@
 
 #include "GuiTestSupport.h"
 
+#include <QMouseEvent>
+
 namespace tarnholt {
 namespace {
 
@@ -83,6 +85,27 @@ TEST(VividTree, SelectionBarAndGlyphs) {
     EXPECT_EQ(
         rig.tree.render().pixel(leafNow.left() + VividTree::kTextShift - 7, leafNow.top() + 8) & 0xFFFFFF,
         VividTree::kSelectionColour & 0xFFFFFF);
+}
+
+// A click on the plus glyph's centre expands its folder; on the minus glyph it collapses it.
+TEST(VividTree, ClickOnTheGlyphExpandsAndCollapses) {
+    TreeRig rig;
+    auto clickAt = [&](QPoint at) {
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), QPointF(rig.tree.viewport()->mapToGlobal(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(rig.tree.viewport(), &event);
+        }
+        QCoreApplication::processEvents();
+    };
+    const QModelIndex folder = rig.tree.indexFromItem(rig.folder);
+    ASSERT_FALSE(rig.folder->isExpanded());
+    clickAt(rig.tree.glyphRect(folder).center());
+    EXPECT_TRUE(rig.folder->isExpanded());
+    clickAt(rig.tree.glyphRect(folder).center());
+    EXPECT_FALSE(rig.folder->isExpanded());
+    clickAt(rig.textRect(rig.leaf).center());  // an item without children: selected, nothing expands
+    EXPECT_EQ(rig.tree.currentItem(), rig.leaf);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct CliOptions {
     std::optional<std::string> emulate;  // set: use the emulator; non-empty: its memory file
     std::string folder;                  // program and data folder; empty: the executable's
     std::string trace;                   // file that every report is appended to; empty: none
-    std::vector<std::string> emulateFaults;  // emulator faults for this run (EmulatorFaults.h)
+    std::vector<std::string> emulateFaults;  // emulator faults for this run (device/emulator/EmulatorFaults.h)
 };
 
 struct CliContext {

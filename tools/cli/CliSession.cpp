@@ -1,6 +1,6 @@
 #include "CliSession.h"
 
-#include "EmulatorFaults.h"
+#include "device/emulator/EmulatorFaults.h"
 
 #include <ostream>
 
@@ -116,6 +116,9 @@ int CliSession::sync(CliContext& context) {
             printRegions(context.err, "written:", result.confirmed);
             printRegions(context.err, "not written:", result.unconfirmed);
             return kExitNoAnswer;
+        case SyncResult::Outcome::NotConnected:
+            context.err << "tarnholt-cli: " << result.error << "\n";
+            return kExitNoKeyboard;
     }
     settings_->commitKeyFunctions();
     // The keyboard holds the change either way; the state file only keeps the window in step.

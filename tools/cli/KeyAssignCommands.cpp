@@ -95,10 +95,7 @@ int runAssign(CliContext& context) {
         context.err << "tarnholt-cli: " << finished.error() << "\n";
         return kExitUsage;
     }
-    std::string name = nameOf(result.currentKeyCode);
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
-    context.out << "key " << int(result.currentKey) << " (" << name << "): entry "
+    context.out << "key " << int(result.currentKey) << " (" << bareNameOf(result.currentKeyCode) << "): entry "
                 << entryText(settings.image, result.currentKey)
                 << (settings.image.keyEnabled(keySlot(result.currentKey)) ? "" : ", disabled") << "\n";
     return session->sync(context);
@@ -116,8 +113,11 @@ int runVersion(CliContext& context) {
                 << kVersionFileName << ":           " << versionText(expected) << " ("
                 << pathToUtf8(versionFilePath(session->folders().program)) << ")\n"
                 << "update due:        ";
+    const std::string updater = pathToUtf8(updaterPath(session->folders().program));
     if (updateDue(expected, device))
-        context.out << "yes, the updater is " << pathToUtf8(updaterPath(session->folders().program)) << "\n";
+        context.out << "yes, the updater is " << updater
+                    << (updaterAvailable(session->folders().program) ? "" : " (not there, or not executable)")
+                    << "\n";
     else
         context.out << "no\n";
     return kExitOk;

@@ -67,15 +67,9 @@ int saveProfile(CliContext& context, const std::string& name) {
 int loadProfile(CliContext& context, const std::string& name) {
     return withCurrentConfiguration(context, [&](CliSession& session, ProfileStore& store) {
         const ProfileResult result = store.loadNamed(name);
+        // A profile that would switch the keyboard off (made by New and never saved into, not
+        // whole, settings out of range) is refused by the store, which says why.
         if (!result.ok()) return exitCodeOf(result, context.err);
-        // A profile made by New and never saved into has an all-zero image: on the keyboard it
-        // would disable every key.
-        if (session.settings().image == SettingsImage{}) {
-            context.err
-                << "tarnholt-cli: profile " << name
-                << " holds no settings (made by 'profile new' and never saved into); nothing was written\n";
-            return kExitUsage;
-        }
         context.out << "loaded " << result.name << "\n";
         return session.sync(context);
     });

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CliRegistry.h"
-#include "EmulatorFaults.h"
+#include "device/emulator/EmulatorFaults.h"
 #include "common/CommandLine.h"
 #include "common/InstanceLock.h"
 #include "common/PathText.h"

@@ -92,11 +92,18 @@ const std::array<const char*, 108> kLegends = {
     "3", "Enter", "Ctrl", "Win", "Alt", "", "Alt", "Fn", "Menu", "Ctrl", "\u2190", "\u2193", "\u2192", "0",
     "."};
 
-// One key cap, unlit or lit, with its legend at the largest size up to 10 pixels that fits.
-void drawKeyCap(Painter& p, const QRectF& cap, const QString& legend, bool lit) {
+// How a key cap looks: unlit (factory function), lit (changed) or disabled.
+enum class KeyLook { Unlit, Lit, Disabled };
+
+// One key cap with its legend at the largest size up to 10 pixels that fits.
+void drawKeyCap(Painter& p, const QRectF& cap, const QString& legend, KeyLook look) {
+    const bool lit = look == KeyLook::Lit;
     if (lit) {
         p.round(cap, 3, vertical(cap.top(), cap.bottom(), QColor(0xFF, 0x5C, 0x60), QColor(0xB8, 0x24, 0x2A)),
                 QColor(0xFF, 0x8A, 0x8D));
+    } else if (look == KeyLook::Disabled) {
+        // Sunk and dark, crossed out: the key does nothing.
+        p.round(cap, 3, QColor(0x16, 0x17, 0x1A), QColor(0x6A, 0x6D, 0x74));
     } else {
         p.round(cap, 3, vertical(cap.top(), cap.bottom(), kKeyCap, kKeyCapLow), QColor(0x3C, 0x3F, 0x45));
     }
@@ -107,11 +114,17 @@ void drawKeyCap(Painter& p, const QRectF& cap, const QString& legend, bool lit) 
         if (QFontMetrics(font).horizontalAdvance(legend) <= cap.width() - 4) break;
         --size;
     }
-    p.text(cap.adjusted(1, 1, -1, -1), legend, lit ? Qt::white : QColor(0xB4, 0xB7, 0xBE), size, kSans,
-           Qt::AlignCenter, lit ? QFont::Bold : QFont::Normal);
+    const QColor legendColour = lit ? QColor(Qt::white)
+                                    : look == KeyLook::Disabled ? QColor(0x6A, 0x6D, 0x74) : QColor(0xB4, 0xB7, 0xBE);
+    p.text(cap.adjusted(1, 1, -1, -1), legend, legendColour, size, kSans, Qt::AlignCenter,
+           lit ? QFont::Bold : QFont::Normal);
+    if (look == KeyLook::Disabled) {
+        p.setPen(QPen(QColor(0xE0, 0x40, 0x46), 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(cap.topLeft() + QPointF(3, cap.height() - 3), cap.topLeft() + QPointF(cap.width() - 3, 3));
+    }
 }
 
-void drawKeyboard(bool lit) {
+void drawKeyboard(KeyLook look) {
     QImage image = blank(kPictureWidth, kPictureHeight, kPanel);
     Painter p(&image);
     // The case, with a thin accent line along its top edge and three indicator lights.
@@ -131,9 +144,11 @@ void drawKeyboard(bool lit) {
         const auto& r = keyRects[i];
         if (r.empty()) continue;
         drawKeyCap(p, QRectF(r.left + 1, r.top + 1, r.right - r.left - 1, r.bottom - r.top - 1),
-                   QString::fromUtf8(kLegends[i]), lit);
+                   QString::fromUtf8(kLegends[i]), look);
     }
-    save(image, lit ? "png/kb_hl.png" : "png/kb_BK.png");
+    save(image, look == KeyLook::Lit        ? "png/kb_hl.png"
+                : look == KeyLook::Disabled ? "png/kb_off.png"
+                                            : "png/kb_BK.png");
 }
 
 // The brand's slanted T, 40 x 36 pixels.
@@ -185,7 +200,7 @@ void drawMain() {
     p.round(QRectF(300.5, 102.5, 688, 491), 6, kPanel, QColor(0x2A, 0x2C, 0x31));
     // Hints below the keyboard picture.
     const char* hints[] = {"单击键盘上的按键，为它指定按键、组合键、宏、多媒体功能或程序",
-                           "亮起的按键表示功能已被修改",
+                           "亮起的按键表示功能已被修改，划掉的按键已被禁用",
                            "所有修改在点击“保存”后才会写入键盘；“取消”恢复为上次保存的设置"};
     p.text(QRectF(330, 410, 600, 20), "使用提示", kText, 14, kCjk, Qt::AlignLeft | Qt::AlignVCenter);
     p.fillRect(QRectF(330, 434, 28, 2), kAccent);
@@ -196,10 +211,12 @@ void drawMain() {
     }
     // Legend right of the keyboard picture: what an unlit and a lit key mean.
     p.text(QRectF(912, 206, 72, 16), "图例", kText, 12, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
-    drawKeyCap(p, QRectF(936, 232, 24, 24), "A", false);
+    drawKeyCap(p, QRectF(936, 232, 24, 24), "A", KeyLook::Unlit);
     p.text(QRectF(912, 260, 72, 16), "默认", kMuted, 11, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
-    drawKeyCap(p, QRectF(936, 290, 24, 24), "A", true);
+    drawKeyCap(p, QRectF(936, 290, 24, 24), "A", KeyLook::Lit);
     p.text(QRectF(912, 318, 72, 16), "已修改", kMuted, 11, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
+    drawKeyCap(p, QRectF(936, 348, 24, 24), "A", KeyLook::Disabled);
+    p.text(QRectF(912, 376, 72, 16), "已禁用", kMuted, 11, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
     // Footer rule.
     p.fillRect(QRect(0, 597, 1000, 1), kLine);
     save(image, "png/main.png");
@@ -232,8 +249,9 @@ void drawMain() {
     }
     save(logo, "png/logo.png");
 
-    drawKeyboard(false);
-    drawKeyboard(true);
+    drawKeyboard(KeyLook::Unlit);
+    drawKeyboard(KeyLook::Lit);
+    drawKeyboard(KeyLook::Disabled);
 
     // Footer: restore and cancel share a picture; save carries the accent.
     auto footerButton = [](const QString& name, bool primary) {
@@ -503,7 +521,8 @@ void drawSplash() {
 
 // --- Dialogs -------------------------------------------------------------------------------
 
-QImage dialogFrame(int width, int height, const QString& title) {
+// `accentLeft`: where the title's accent mark goes, left of the caption the dialog draws.
+QImage dialogFrame(int width, int height, const QString& title, qreal accentLeft = 8) {
     QImage image = blank(width, height, kBody);
     Painter p(&image);
     p.fillRect(QRect(0, 0, width, 24), kTitle);
@@ -511,7 +530,7 @@ QImage dialogFrame(int width, int height, const QString& title) {
     p.setPen(QPen(kLine, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, width - 1, height - 1));
-    if (!title.isEmpty()) p.fillRect(QRectF(8, 7, 3, 11), kAccent);
+    if (!title.isEmpty()) p.fillRect(QRectF(accentLeft, 7, 3, 11), kAccent);
     return image;
 }
 
@@ -631,7 +650,8 @@ void drawMacroDialog() {
 
 void drawProfileDialog() {
     const QString folder = "png/Config/";
-    QImage back = dialogFrame(262, 606, "profiles");
+    // The caption "配置" starts at x = 10: the accent mark stays left of it.
+    QImage back = dialogFrame(262, 606, "profiles", 4);
     {
         Painter p(&back);
         p.fillRect(QRect(1, 34, 260, 540), QColor(0x2A, 0x2A, 0x2A));

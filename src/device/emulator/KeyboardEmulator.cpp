@@ -58,6 +58,8 @@ struct KeyboardEmulator::State {
     const DeviceRegion* writeRegion = nullptr;  // the bulk write whose data reports are due
     bool writeSession = false;                  // between lighting mode 1 and mode 2
     std::size_t writeIndex = 0;
+    // When each queued input report may be read: a slow keyboard hands them out one by one.
+    std::deque<WaitClock::Clock::time_point> inputDue;
     std::size_t writeReportsExpected = 0;
     std::size_t writeReportsReceived = 0;
     std::vector<std::uint8_t> staged;
@@ -71,6 +73,7 @@ struct KeyboardEmulator::State {
     std::chrono::milliseconds ackDelay{0};
     std::size_t dataPhasesBeforeWithholding = 0;
     std::optional<std::size_t> dataReportsDelivered;
+    std::chrono::milliseconds dataReportDelay{0};
     std::optional<unsigned> reportsBeforeRemoval;
 
     std::size_t badChecksums = 0;
@@ -141,6 +144,7 @@ struct KeyboardEmulator::State {
         openEventHandles = 0;
         endWritePhase();
         inputReports.clear();
+        inputDue.clear();
         reply = {};
         events.clear();
         lateEvents.clear();
@@ -167,7 +171,9 @@ struct KeyboardEmulator::State {
             std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(offset), n, report.begin() + 1);
             if (withheld && offset / kDataReportPayload >= *dataReportsDelivered) break;
             if (inputReports.size() >= kInputQueueLimit) break;  // a full node drops new reports
+            const auto after = inputDue.empty() ? clock->now() : std::max(clock->now(), inputDue.back());
             inputReports.push_back(report);
+            inputDue.push_back(after + dataReportDelay);
         }
         changed.notify_all();
     }
@@ -360,15 +366,20 @@ class EmulatorHandle : public HidHandle {
                 }
                 if (!s.lateEvents.empty()) wake = std::min(wake, s.lateEvents.begin()->first);
             } else if (interface_ == Interface::Command && !s.inputReports.empty()) {
-                const DataReport input = s.inputReports.front();
-                s.inputReports.pop_front();
-                return deliver(report, input, ReportChannel::Command);
+                if (s.inputDue.front() <= s.clock->now()) {
+                    const DataReport input = s.inputReports.front();
+                    s.inputReports.pop_front();
+                    s.inputDue.pop_front();
+                    return deliver(report, input, ReportChannel::Command);
+                }
+                wake = std::min(wake, s.inputDue.front());
             }
             if (s.clock->now() >= deadline) return HidIoResult::timeout();
             // Woken by a queued report, a removal, or a late report due before `wake`.
             s.clock->waitUntil(lock, s.changed, wake, [&] {
                 if (!s.alive(interface_, generation_)) return true;
-                if (interface_ == Interface::Command) return !s.inputReports.empty();
+                if (interface_ == Interface::Command)
+                    return !s.inputReports.empty() && s.inputDue.front() < wake;
                 return interface_ == Interface::Event &&
                        (!s.events.empty() || (!s.lateEvents.empty() && s.lateEvents.begin()->first < wake));
             });
@@ -535,6 +546,11 @@ void KeyboardEmulator::withholdDataReports(std::size_t deliverFirst, std::size_t
     state_->dataPhasesBeforeWithholding = afterPhases;
 }
 
+void KeyboardEmulator::slowDataReports(std::chrono::milliseconds perReport) {
+    std::lock_guard lock(state_->mutex);
+    state_->dataReportDelay = perReport;
+}
+
 void KeyboardEmulator::denyAccess(bool denied) {
     std::lock_guard lock(state_->mutex);
     state_->accessDenied = denied;
@@ -548,6 +564,7 @@ void KeyboardEmulator::clearFaults() {
     state_->acksToDelay = 0;
     state_->dataPhasesBeforeWithholding = 0;
     state_->dataReportsDelivered.reset();
+    state_->dataReportDelay = std::chrono::milliseconds(0);
     state_->reportsBeforeRemoval.reset();
 }
 

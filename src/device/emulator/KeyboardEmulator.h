@@ -137,6 +137,10 @@ class KeyboardEmulator : public HidBackend {
     // After the next `afterPhases` read data phases, every read data phase delivers only its first
     // `deliverFirst` input reports; the reads that expect the rest time out.
     void withholdDataReports(std::size_t deliverFirst = 0, std::size_t afterPhases = 0);
+    // Each input report of a read data phase becomes readable `perReport` after the one before it
+    // (the first `perReport` after the set-feature): a keyboard slow to answer, whose read-out
+    // takes seconds. Keep it below the host's data-read time-out, or the reads time out.
+    void slowDataReports(std::chrono::milliseconds perReport);
     // The keyboard's interfaces are listed as ones this user may not open (no rule grants access)
     // and opening them fails, as hidraw refuses a node without read and write permission.
     void denyAccess(bool denied = true);

@@ -478,5 +478,67 @@ TEST(DeviceLinkOnAVirtualClock, AnAcknowledgementStillOwedIsNotTakenForTheNextWr
     link.close();
 }
 
+// A save that the keyboard's removal stopped promises to send the rest with the next save. The
+// keyboard is pulled out after each possible number of the save's reports; while it is away its
+// key response is changed elsewhere. Once it is back and read, the user's changes are still
+// pending, the keyboard's own change is taken, and the next save puts every change on it.
+TEST(DeviceLinkOnAVirtualClock, ChangesAStoppedSaveDidNotConfirmSurviveTheKeyboardComingBack) {
+    constexpr std::size_t kKeySlot = 5, kMacroSlot = 2;
+    unsigned stoppedSaves = 0;
+    for (unsigned reports = 1;; ++reports) {
+        SCOPED_TRACE("removed after " + std::to_string(reports) + " reports");
+        VirtualClock clock;
+        KeyboardEmulator emulator{EmulatorOptions{.pacer = &clock, .stateFile = {}}};
+        auto settings = std::make_unique<Settings>();
+        RecordingSink sink;
+        DeviceLink link{emulator, clock, *settings, sink, DeviceLinkTimeouts{200ms, 100ms}};
+        ASSERT_TRUE(link.openCommandChannel() && link.openEventChannel() && link.startEventListener());
+        ASSERT_TRUE(link.readAtStartUp().ok());
+
+        SettingsImage& image = settings->image;
+        image.gameMode() = 1;
+        image.keyEntry(kKeySlot)[2] = 0x04;
+        image.macroSlot(kMacroSlot)[0] = 0x11;
+        image.lightBrightness() = 9;
+        image.winLock() = 1;
+
+        emulator.removeAfterReports(reports);
+        const SyncResult stopped = link.syncToDevice();
+        if (stopped.outcome == SyncResult::Outcome::Written) {
+            link.close();
+            break;  // the keyboard went only after the whole save
+        }
+        ++stoppedSaves;
+        ASSERT_EQ(stopped.outcome, SyncResult::Outcome::Stopped);
+        ASSERT_TRUE(link.closeIfRemoved());
+        KeyboardMemory away = emulator.memory();
+        away.keyResponse = 9;
+        emulator.setMemory(away);
+        emulator.reinsert();
+        ASSERT_TRUE(link.openCommandChannel() && link.openEventChannel() && link.startEventListener());
+        ASSERT_TRUE(link.readAfterArrival().ok());
+        EXPECT_EQ(image.gameMode(), 1);
+        EXPECT_EQ(image.keyEntry(kKeySlot)[2], 0x04);
+        EXPECT_EQ(image.macroSlot(kMacroSlot)[0], 0x11);
+        EXPECT_EQ(image.lightBrightness(), 9);
+        EXPECT_EQ(image.winLock(), 1);
+        EXPECT_EQ(image.keyResponse(), 9);
+
+        const SyncResult again = link.syncToDevice();
+        ASSERT_EQ(again.outcome, SyncResult::Outcome::Written) << again.error;
+        const KeyboardMemory memory = emulator.memory();
+        EXPECT_EQ(memory.gameMode, 1);
+        EXPECT_EQ(memory.keyEntry(kKeySlot)[2], 0x04);
+        EXPECT_EQ(memory.macroSlot(kMacroSlot)[0], 0x11);
+        EXPECT_EQ(memory.lighting[2], 9);
+        EXPECT_FALSE(memory.keyEnabled(6));  // Win Lock
+        EXPECT_EQ(memory.keyResponse, 9);
+        EXPECT_EQ(settings->shadowImage, image);
+        EXPECT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::NothingChanged);
+        link.close();
+    }
+    EXPECT_GE(stoppedSaves, 10u);  // every report of the save, data reports included
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -45,6 +45,16 @@ class RecordingCanvas : public Canvas {
                         std::to_string(height));
         faces.emplace_back(face);
     }
+    // Half the height for a one-byte character, the whole height for any other (CJK).
+    int textWidth(std::string_view text, int height, std::string_view) override {
+        int width = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if ((byte & 0xC0) == 0x80) continue;
+            width += byte < 0x80 ? height / 2 : height;
+        }
+        return width;
+    }
     std::vector<std::string> faces;
 
     // The recorded calls that start with the prefix, in order.

@@ -211,7 +211,10 @@ TEST_F(KeyAssignmentTest, RefusedResultsChangeNothingAndWriteNoFile) {
     longPath.actionPath = "/" + std::string(254, 'a') + "\u00e9";
     auto noKey = resultFor(0, static_cast<std::uint8_t>(KeyFunctionKind::SingleKey), {0x41});
     noKey.currentKey = kNoKey;
-    for (KeyAssignmentResult result : {badMacro, noMacro, noPath, longPath, noKey}) {
+    // A media key is a consumer usage: in a combination it would be written as a keyboard usage.
+    auto mediaCombination =
+        resultFor(0, static_cast<std::uint8_t>(KeyFunctionKind::KeyCombination), {0xA2, 0xAF});
+    for (KeyAssignmentResult result : {badMacro, noMacro, noPath, longPath, noKey, mediaCombination}) {
         const auto before = std::make_unique<Settings>();
         before->image = settings->image;
         before->keyFunctionTable = settings->keyFunctionTable;

@@ -235,8 +235,27 @@ TEST(KeyMapLogic, HitTests) {
     for (const auto& c : cases) {
         EXPECT_EQ(hitTestKeyMapButton(c.x, c.y), c.button) << c.x << "," << c.y;
         EXPECT_EQ(hitTestActionArea(c.x, c.y), c.area) << c.x << "," << c.y;
-        EXPECT_EQ(KeyMapLogic::dragsWindow(c.x, c.y), c.button == kNoButton);
     }
+}
+
+// A press on an area with a click action never starts a window drag, on the host-action tab its
+// radios, labels, paths and browse buttons included.
+TEST(KeyMapLogic, DragsOnlyFromPlacesWithoutAClickAction) {
+    Rig rig;
+    rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
+    struct Case {
+        int x, y;
+        bool tab0, tab3;
+    };
+    const Case cases[] = {
+        {5, 5, true, true},       {280, 257, false, false}, {16, 255, false, false},
+        {20, 75, true, false},    {280, 165, true, false},  {150, 230, true, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rig.logic.dragsWindow(c.x, c.y), c.tab0) << c.x << "," << c.y;
+    rig.tab(3);
+    for (const auto& c : cases)
+        EXPECT_EQ(rig.logic.dragsWindow(c.x, c.y), c.tab3) << c.x << "," << c.y;
 }
 
 TEST(KeyMapLogic, BoxThreePixelsOutsideTogglesIt) {
@@ -349,8 +368,8 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
     rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
     rig.tab(3);
 
-    rig.clickArea(3);  // cancelled
-    EXPECT_EQ(rig.logic.actionRow(), std::nullopt);
+    rig.clickArea(3);  // cancelled: the row is chosen, without a path
+    EXPECT_EQ(rig.logic.actionRow(), 0);
     rig.prompter.openFiles.push_back(song);
     rig.clickArea(3);
     EXPECT_EQ(rig.result.resultKind, 4);
@@ -364,9 +383,8 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
     rig.prompter.openFiles.push_back(notProgram);  // the program row takes only programs
     rig.clickArea(7);
     EXPECT_EQ(rig.prompter.messages.back().text, keymap_texts::kNotExecutable);
-    EXPECT_EQ(rig.logic.actionRow(), 0);
-    EXPECT_EQ(rig.result.resultKind, 4);
-    EXPECT_EQ(rig.result.actionPath, song);
+    EXPECT_EQ(rig.logic.actionRow(), 1) << "chosen, without a path";
+    EXPECT_EQ(rig.result.actionPath, "");
     EXPECT_EQ(rig.hook.removes, 5) << "each chooser and the message box have their keys";
     EXPECT_TRUE(rig.logic.hookActive());
 
@@ -381,6 +399,105 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
     EXPECT_EQ(rig.logic.actionRow(), 1);
     EXPECT_EQ(rig.result.actionPath, "");
     EXPECT_EQ(rig.result.resultKind, 7);
+}
+
+// The rows of the picture whose radio is lit when the painting ends.
+std::vector<int> litRadios(const KeyMapLogic& logic) {
+    testing::RecordingCanvas canvas;
+    paintKeyMap(canvas, logic, "/skin/Custom");
+    std::array<bool, kActionRows> lit{};
+    for (const auto& call : canvas.calls)
+        for (int row = 0; row < kActionRows; ++row)
+            for (const char* name : {"enable.png", "disable.png", "Disable.png"})
+                if (call == std::string("image ") + name + " 15," + std::to_string(72 + 30 * row))
+                    lit[row] = std::string(name) == "enable.png";
+    std::vector<int> rows;
+    for (int row = 0; row < kActionRows; ++row)
+        if (lit[row]) rows.push_back(row);
+    return rows;
+}
+
+// Every way a row of the host-action tab can be chosen without a path keeps the dialog open and
+// says so; one radio at most is lit.
+TEST(KeyMapLogic, HostActionRowWithoutAPathNeverSaves) {
+    const std::string tooLong = "/" + std::string(254, 'a') + "\u00e9";  // one unit more than fits
+    const std::string choosePath(keymap_texts::kChoosePath);
+    struct Case {
+        const char* what;
+        KeyFunctionRecord record;
+        std::function<void(Rig&)> steps;
+        std::vector<int> lit;
+        std::vector<std::string> messages;  // the start of each message
+    };
+    const Case cases[] = {
+        {"cancelled browse on row 0",
+         recordOf(KeyFunctionKind::NoFunction, {}),
+         [](Rig& r) {
+             r.tab(3);
+             r.clickArea(3);
+         },
+         {0},
+         {choosePath}},
+        {"cancelled browse with a stored path on another row",
+         recordOf(KeyFunctionKind::LaunchProgram, {0x0A, 0, 0x41}, 0, "/usr/bin/true"),
+         [](Rig& r) { r.clickArea(3); },
+         {0},
+         {choosePath}},
+        {"a path one unit too long",
+         recordOf(KeyFunctionKind::NoFunction, {}),
+         [&](Rig& r) {
+             r.tab(3);
+             r.prompter.openFiles.push_back(tooLong);
+             r.clickArea(11);
+         },
+         {2},
+         {"所选路径太长：最多只能有 255 个字符", choosePath}},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        rig.open(c.record, false);
+        c.steps(rig);
+        EXPECT_EQ(litRadios(rig.logic), c.lit) << c.what;
+        EXPECT_EQ(rig.save(), KeyMapEnd::Open) << c.what;
+        ASSERT_EQ(rig.prompter.messages.size(), c.messages.size()) << c.what;
+        for (std::size_t i = 0; i < c.messages.size(); ++i)
+            EXPECT_EQ(rig.prompter.messages[i].text.rfind(c.messages[i], 0), 0u) << c.what;
+        EXPECT_TRUE(rig.logic.keyDisabled()) << c.what << ": the box is kept";
+    }
+}
+
+TEST(KeyMapLogic, CatalogueChoiceIsNeverCarriedToAnotherKey) {
+    Rig rig;
+    rig.open(recordOf(KeyFunctionKind::CatalogueFunction, {0x00, 0xE0, 0x06, 0x00}));
+    EXPECT_EQ(rig.save(), KeyMapEnd::Ok);
+    EXPECT_EQ(rig.result.functionName, "复制");
+    rig.open(recordOf(KeyFunctionKind::SingleKey, {0x42}, 1));  // the next key
+    EXPECT_EQ(rig.logic.tree().selected, std::nullopt);
+    EXPECT_EQ(rig.logic.tree().expanded, std::nullopt);
+    rig.tab(2);
+    EXPECT_EQ(rig.save(), KeyMapEnd::Open) << "nothing chosen: the dialog asks";
+    ASSERT_EQ(rig.prompter.messages.size(), 1u);
+    EXPECT_EQ(rig.prompter.messages[0].text, keymap_texts::kChooseSubItem);
+}
+
+TEST(KeyMapLogic, CombinationRefusesMediaKeysWithAHint) {
+    Rig rig;
+    rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
+    rig.logic.onFieldFocused(KeyMapField::Combination);
+    rig.logic.captureKey(kLCtrl);
+    rig.logic.captureKey(0xAF);  // volume up
+    EXPECT_EQ(rig.logic.hint(), keymap_texts::kCombinationKeysOnly);
+    EXPECT_EQ(rig.logic.combinationText(), "LCtrl ");
+    EXPECT_EQ(rig.buffer(), (std::vector<std::uint8_t>{kLCtrl, 0, 0, 0}));
+    testing::RecordingCanvas canvas;
+    paintKeyMap(canvas, rig.logic, "/skin/Custom");
+    EXPECT_NE(canvas.indexOf("text " + std::string(keymap_texts::kCombinationKeysOnly) + " 20,165 #40c0ff 14"), -1);
+    rig.logic.captureKey(0x43);
+    EXPECT_EQ(rig.logic.hint(), "");
+    EXPECT_EQ(rig.logic.combinationText(), "LCtrl + C ");
+    rig.logic.onFieldFocused(KeyMapField::SingleKey);
+    rig.logic.captureKey(0xAF);  // a single media key is a consumer entry: taken
+    EXPECT_EQ(rig.logic.singleKeyText(), "Volume UP ");
 }
 
 TEST(KeyMapLogic, TabSwitchesLeaveTheKeysRecordAlone) {
@@ -446,6 +563,20 @@ TEST(KeyMapLogic, ShortenedPaths) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(shortenActionPath(c.path), c.shown) << c.path;
+}
+
+TEST(KeyMapPainter, LongFileNamesFitTheirField) {
+    Rig rig;
+    const std::string name = std::string(40, 'x') + ".mp3";
+    rig.open(recordOf(KeyFunctionKind::PlaySound, {0x0A, 0, 0x41}, 0, "/home/user/music/" + name));
+    testing::RecordingCanvas canvas;
+    paintKeyMap(canvas, rig.logic, "/skin/Custom");
+    const auto texts = canvas.starting("text ..");
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string shown = texts[0].substr(5, texts[0].find(' ', 5) - 5);
+    EXPECT_LE(canvas.textWidth(shown, 14, "Arial"), 243 - 85) << shown;
+    EXPECT_TRUE(shown.ends_with("xx.mp3")) << shown;
+    EXPECT_NE(texts[0].find(" 85,69 "), std::string::npos);
 }
 
 TEST(KeyMapPainter, HostActionTabShowsTheChosenRow) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ class RecordingHost : public MainWindowHost {
   public:
     std::vector<std::string> calls;
     int repaints = 0;
+    int locks = 0;
+    std::mutex writers;
+    std::unique_lock<std::mutex> lockSettingsWriters() override {
+        ++locks;
+        return std::unique_lock<std::mutex>(writers);
+    }
     void repaint() override { ++repaints; }
     void hideWindow() override { calls.push_back("hide"); }
     void startWindowMove() override { calls.push_back("move window"); }
@@ -27,6 +34,7 @@ class RecordingHost : public MainWindowHost {
     void openMacroManager() override { calls.push_back("macros"); }
     void openProfiles() override { calls.push_back("profiles"); }
     void openKeyDialog(std::uint8_t key) override { calls.push_back("key " + std::to_string(key)); }
+    void startFirmwareUpdater() override { calls.push_back("updater"); }
 };
 
 class Router : public ::testing::Test {
@@ -39,7 +47,7 @@ class Router : public ::testing::Test {
     SettingsImage image;
     RecordingHost host;
     testing::FakeShellLauncher shell;
-    ClickRouter router{state, image, host, shell, "/opt/tarnholt/Tarnholt_Update.exe"};
+    ClickRouter router{state, image, host, shell};
 };
 
 TEST(HitTestZone, TestsZonesInOrderAndOnlyInOpenSections) {
@@ -104,9 +112,32 @@ TEST_F(Router, ZoneActionsChangeTheImageAndState) {
     };
     for (const auto& c : cases) {
         image.bytes[c.offset] = 0xEE;
+        const int locks = host.locks;
         click(c.x, c.y);
         EXPECT_EQ(image.bytes[c.offset], c.value) << c.x << "," << c.y;
+        EXPECT_EQ(host.locks, locks + 1) << "written under the writers' lock";
     }
+}
+
+// Until the start-up read-out arrived, nothing may act on the settings it is about to replace.
+TEST_F(Router, WhileTheReadOutRunsOnlyTheWindowButtonsWork) {
+    state.readOutPending = true;
+    const SettingsImage before = image;
+    for (auto [x, y] : {std::pair{359, 227} /* Esc */, {950, 620} /* save */, {100, 120} /* lighting */,
+                        {150, 225} /* Win Lock */, {50, 620} /* profiles */, {100, 150} /* macros */})
+        click(x, y);
+    EXPECT_EQ(image, before);
+    EXPECT_TRUE(state.lightingCollapsed);
+    EXPECT_TRUE(host.calls.empty());
+    click(940, 10);
+    EXPECT_TRUE(state.helpShown);
+    click(10, 600);  // closes the overlay
+    click(960, 10);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"hide"});
+
+    state.readOutPending = false;
+    click(359, 227);
+    EXPECT_EQ(host.calls.back(), "key 0");
 }
 
 TEST_F(Router, DirectionButtonsActWhileHiddenAndWinLockWhileGameSectionFolded) {
@@ -169,25 +200,21 @@ TEST_F(Router, AReleaseOnTheKeyboardWhileAnOverlayIsOpenOnlyClosesIt) {
 TEST_F(Router, HelpRowsStartTheSiteAndTheUpdater) {
     struct Case {
         int y;
-        std::size_t opened, started;
+        std::size_t opened, updater;
     } const cases[] = {{22, 1, 0}, {46, 1, 0}, {47, 0, 1}, {72, 0, 0}, {99, 0, 0}, {100, 0, 0}};
     for (const auto& c : cases) {
         shell.opened.clear();
-        shell.started.clear();
+        host.calls.clear();
         state.helpShown = true;
         click(900, c.y);
         EXPECT_FALSE(state.helpShown);
         EXPECT_EQ(shell.opened.size(), c.opened) << c.y;
-        EXPECT_EQ(shell.started.size(), c.started) << c.y;
+        EXPECT_EQ(host.calls, std::vector<std::string>(c.updater, "updater")) << c.y;
     }
     state.helpShown = true;
     click(900, 30);
     EXPECT_EQ(shell.opened.front(), std::string(kMakerSite));
-    state.helpShown = true;
-    shell.fail = true;  // a failed start is not reported; the overlay still closes
-    click(900, 50);
-    EXPECT_EQ(shell.started.back().first, "/opt/tarnholt/Tarnholt_Update.exe");
-    EXPECT_FALSE(state.helpShown);
+    EXPECT_TRUE(shell.started.empty());
 }
 
 TEST_F(Router, FooterAndWindowZonesAskTheHost) {

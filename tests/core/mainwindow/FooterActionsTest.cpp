@@ -101,6 +101,32 @@ TEST_F(FooterActionsTest, AnUnconfirmedSaveIsToldAndSentAgainNextTime) {
     EXPECT_EQ(settings->shadowImage, settings->image);
 }
 
+// Without a keyboard a save says only that (not every region as unconfirmed) and the changes
+// wait; once the keyboard is back and read, the next save sends them.
+TEST_F(FooterActionsTest, ASaveWithoutAKeyboardSaysSoAndKeepsTheChanges) {
+    emulator.remove();
+    ASSERT_TRUE(link.closeIfRemoved());
+    context.keyboardMissing = [] { return std::string("no keyboard here"); };
+    settings->image.gameMode() = 0;
+    settings->keyFunctionTable[9].bytes[1] = 3;
+    EXPECT_EQ(saveChanges(context), FooterOutcome::DeviceFailed);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, "no keyboard here");
+    EXPECT_EQ(prompter.messages[0].caption, kSaveCaption);
+    EXPECT_NE(settings->shadowImage, settings->image);
+    EXPECT_NE(settings->shadowKeyFunctions, settings->keyFunctionTable);
+    EXPECT_EQ(stateFile()->image.gameMode(), 0);
+
+    emulator.reinsert();
+    ASSERT_TRUE(link.openCommandChannel() && link.openEventChannel() && link.startEventListener());
+    ASSERT_TRUE(link.readAfterArrival().ok());
+    EXPECT_EQ(settings->image.gameMode(), 0);
+    EXPECT_EQ(saveChanges(context), FooterOutcome::Done);
+    EXPECT_EQ(emulator.memory().gameMode, 0);
+    EXPECT_EQ(settings->shadowKeyFunctions, settings->keyFunctionTable);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
 TEST_F(FooterActionsTest, CancelRevertsRemarksAndStoresTheLastCommittedState) {
     settings->image.gameMode() = 0;
     settings->keyFunctionTable[5].bytes[1] = 9;

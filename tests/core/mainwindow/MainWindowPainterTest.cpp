@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "fakes/FakeSkinSliders.h"
+#include "keycodes/KeyLayout.h"
 #include "fakes/RecordingCanvas.h"
 
 namespace tarnholt {
@@ -12,6 +14,8 @@ namespace {
 
 class MainWindowPaint : public ::testing::Test {
   protected:
+    // Every key works, as on a keyboard fresh from the factory.
+    MainWindowPaint() { std::ranges::fill(settings->image.keyEnableBits(), 0xFF); }
     Size paint() { return paintMainWindow(canvas, folders, state, *settings, sliders); }
     testing::RecordingCanvas canvas;
     testing::FakeSkinSliders sliders;
@@ -78,6 +82,22 @@ TEST_F(MainWindowPaint, HoverAndMarkedKeysAreCopiedFromTheLitPicture) {
               canvas.indexOf("copy kb_hl.png 22,78 23x23 -> 348,216"));
     EXPECT_LT(canvas.indexOf("copy kb_hl.png 112,205 150x23 -> 438,343"),
               canvas.indexOf("image button-cancel-normal.png 800,605"));
+}
+
+TEST_F(MainWindowPaint, DisabledKeysHaveTheirOwnMarkAndTheReadOutItsNotice) {
+    settings->image.setKeyEnabled(keySlot(0), true);  // Esc: reassigned
+    settings->keyMarks[0] = 1;
+    settings->image.setKeyEnabled(keySlot(42), false);  // Q: disabled
+    settings->keyMarks[42] = 1;
+    paint();
+    EXPECT_NE(canvas.indexOf("copy kb_hl.png 22,78 23x23 -> 348,216"), -1);
+    EXPECT_NE(canvas.indexOf("copy kb_off.png 58,133 23x23 -> 384,271"), -1);
+    EXPECT_EQ(canvas.indexOf("copy kb_hl.png 58,133 23x23 -> 384,271"), -1);
+    EXPECT_EQ(canvas.starting("text 正在读取").size(), 0u);
+    state.readOutPending = true;
+    canvas.calls.clear();
+    paint();
+    EXPECT_NE(canvas.indexOf("text " + std::string(kReadOutNotice) + " 330,560 #40c0ff 15"), -1);
 }
 
 TEST_F(MainWindowPaint, MarksOfKeysOffThePictureCopyNothing) {

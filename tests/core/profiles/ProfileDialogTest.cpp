@@ -96,7 +96,7 @@ TEST_F(ProfileStoreTest, ExportAndImportGoToTheTransfer) {
 // Each command, from the menu or from its area, reaches its store operation. Profile "a" (and
 // "b") are listed and "a" is selected.
 TEST_F(ProfileStoreTest, EveryCommandAndAreaRunsItsStoreOperation) {
-    const Bytes a = patternBytes(image_layout::kSize + KeyFunctionTable::kSize, 9);
+    const Bytes a = validProfileBytes(9);
     struct Case {
         const char* what;
         std::optional<ProfileCommand> menu;  // or the area at (x, y)

@@ -38,6 +38,24 @@ inline void putFile(const fs::path& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// A whole profile with recognisable, non-zero contents and every setting in its range, as a
+// profile that may be loaded has.
+inline Bytes validProfileBytes(std::uint8_t seed) {
+    Bytes bytes = patternBytes(kConfigurationFileSize, seed);
+    SettingsImage image;
+    std::copy(bytes.begin(), bytes.begin() + image_layout::kSize, image.bytes.begin());
+    image.lightEffect() = 1 + seed % 6;
+    image.lightSpeed() = seed % 10;
+    image.lightBrightness() = seed % 51;
+    image.lightDirection() = 1 + seed % 4;
+    image.gameMode() = seed % 2;
+    image.winLock() = (seed / 2) % 2;
+    image.keyResponse() = 1 + seed % 10;
+    image.reportRate() = seed % 4;
+    std::copy(image.bytes.begin(), image.bytes.end(), bytes.begin());
+    return bytes;
+}
+
 class ProfileStoreTest : public ::testing::Test {
   protected:
     TempFolder temp;
@@ -45,7 +63,8 @@ class ProfileStoreTest : public ::testing::Test {
     fs::path folder = program / "Configure";
     std::unique_ptr<Settings> settings = std::make_unique<Settings>();
     FakePrompter prompter;
-    ProfileStore store{program, *settings, prompter};
+    fs::path home = temp.path() / "home";  // where the choosers start
+    ProfileStore store{program, *settings, prompter, home};
 
     void SetUp() override { fs::create_directories(folder); }
 
@@ -54,12 +73,12 @@ class ProfileStoreTest : public ::testing::Test {
     }
     Bytes contents(const std::string& fileName) const { return fileBytes(folder / pathFromUtf8(fileName)); }
 
-    // Gives the current configuration recognisable, non-zero contents.
+    // Gives the current configuration recognisable, non-zero contents (validProfileBytes).
     void fillSettings(std::uint8_t seed) {
-        const Bytes image = patternBytes(image_layout::kSize, seed);
-        std::copy(image.begin(), image.end(), settings->image.bytes.begin());
-        const Bytes table = patternBytes(KeyFunctionTable::kSize, seed + 1);
-        std::copy(table.begin(), table.end(), settings->keyFunctionTable.bytes().begin());
+        const Bytes bytes = validProfileBytes(seed);
+        std::copy(bytes.begin(), bytes.begin() + image_layout::kSize, settings->image.bytes.begin());
+        std::copy(bytes.begin() + image_layout::kSize, bytes.end(),
+                  settings->keyFunctionTable.bytes().begin());
     }
     Bytes currentConfiguration() const {
         Bytes bytes(settings->image.bytes.begin(), settings->image.bytes.end());

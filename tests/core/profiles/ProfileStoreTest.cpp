@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileStoreFixture.h"
+#include "profiles/ProfileDialog.h"
 #include "profiles/ProfileTexts.h"
 
 namespace tarnholt::testing {
@@ -61,6 +62,19 @@ TEST_F(ProfileStoreTest, ListsTheFirstSixProfileFilesByNameAndSkipsEverythingEls
     EXPECT_EQ(store.items(), listed);
     for (std::size_t i = 0; i < listed.size(); ++i)
         EXPECT_EQ(store.profilePaths()[i], folder / (listed[i] + ".bin"));
+    // The dialog names the files it does not list.
+    EXPECT_EQ(store.unlisted(), std::vector<std::string>{"_misc.bin"});
+    EXPECT_EQ(unlistedProfilesNotice(store), std::string(texts::kUnlistedProfiles) + "_misc.bin");
+    put("~work.bin", {});
+    store.reload();
+    EXPECT_EQ(store.profileCount(), 7u);
+    EXPECT_EQ(unlistedProfilesNotice(store), std::string(texts::kUnlistedProfiles) + "_misc.bin、~work.bin");
+    fs::remove(folder / "_misc.bin");
+    fs::remove(folder / "~work.bin");
+    store.reload();
+    EXPECT_EQ(store.profileCount(), 6u);
+    EXPECT_TRUE(store.unlisted().empty());
+    EXPECT_EQ(unlistedProfilesNotice(store), "");
 }
 
 TEST_F(ProfileStoreTest, CopyWritesTheWholeProfileUnderAFreeName) {
@@ -88,24 +102,76 @@ TEST_F(ProfileStoreTest, CopyWritesTheWholeProfileUnderAFreeName) {
     EXPECT_EQ(contents("复制 short.bin"), expected);
 }
 
-TEST_F(ProfileStoreTest, LoadingAnEmptyProfileZeroesTheImageAndKeepsKeyFunctions) {
-    put("Profile_1.bin", Bytes(image_layout::kSize, 0));
-    put("Profile_2.bin", patternBytes(kConfigurationFileSize, 5));
-    fillSettings(1);
-    const KeyFunctionTable tableBefore = settings->keyFunctionTable;
-    store.reload();
-    selectItem("Profile_2");
-    prompter.openFiles.push_back((folder / "Profile_1.bin").string());
+// A loaded profile reaches the keyboard with the next save: only a whole profile whose settings
+// the keyboard takes replaces the configuration; anything else is refused, with its reason, and
+// changes neither the configuration nor the selected profile.
+TEST_F(ProfileStoreTest, OnlyAWholeProfileWithSettingsInRangeLoads) {
+    fillSettings(5);
+    const Bytes valid = currentConfiguration();
+    const auto with = [&](std::size_t offset, std::uint8_t value) {
+        Bytes bytes = valid;
+        bytes[offset] = value;
+        return bytes;
+    };
+    Bytes tooLong = valid;
+    tooLong.push_back(0);
+    struct Case {
+        const char* what;
+        Bytes file;
+        std::string_view reason;  // empty: it loads
+    };
+    const Case cases[] = {
+        {"made by New", Bytes(image_layout::kSize, 0), texts::kProfileEmpty},
+        {"whole but all zero", Bytes(kConfigurationFileSize, 0), texts::kProfileEmpty},
+        {"12 bytes", Bytes(valid.begin(), valid.begin() + 12), texts::kProfileWrongSize},
+        {"image only", Bytes(valid.begin(), valid.begin() + image_layout::kSize), texts::kProfileWrongSize},
+        {"one byte too many", tooLong, texts::kProfileWrongSize},
+        {"effect 0", with(image_layout::kLightEffect, 0), texts::kProfileOutOfRange},
+        {"effect 7", with(image_layout::kLightEffect, 7), texts::kProfileOutOfRange},
+        {"speed 10", with(image_layout::kLightSpeed, 10), texts::kProfileOutOfRange},
+        {"brightness 51", with(image_layout::kLightBrightness, 51), texts::kProfileOutOfRange},
+        {"direction 0", with(image_layout::kLightDirection, 0), texts::kProfileOutOfRange},
+        {"game mode 2", with(image_layout::kGameMode, 2), texts::kProfileOutOfRange},
+        {"win lock 2", with(image_layout::kWinLock, 2), texts::kProfileOutOfRange},
+        {"key response 0", with(image_layout::kKeyResponse, 0), texts::kProfileOutOfRange},
+        {"key response 11", with(image_layout::kKeyResponse, 11), texts::kProfileOutOfRange},
+        {"report rate 4", with(image_layout::kReportRate, 4), texts::kProfileOutOfRange},
+        {"valid", valid, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("chosen.bin", c.file);
+        put("Profile_2.bin", patternBytes(kConfigurationFileSize, 9));
+        fillSettings(1);
+        const Bytes before = currentConfiguration();
+        store.reload();
+        selectItem("Profile_2");
+        prompter.messages.clear();
+        prompter.openFiles = {(folder / "chosen.bin").string()};
 
-    const ProfileResult loaded = store.loadProfile();
-    EXPECT_TRUE(loaded.ok());
-    EXPECT_EQ(settings->image, SettingsImage{});
-    EXPECT_EQ(settings->keyFunctionTable, tableBefore);
-    EXPECT_EQ(contents("Profile_2.bin"), currentConfiguration());  // the selected profile took the result
-    EXPECT_EQ(contents("Profile_1.bin"), Bytes(image_layout::kSize, 0));
-    ASSERT_EQ(prompter.openRequests.size(), 1u);
+        const ProfileResult loaded = store.loadProfile();
+        if (c.reason.empty()) {
+            EXPECT_TRUE(loaded.ok());
+            EXPECT_EQ(currentConfiguration(), valid);
+            EXPECT_EQ(contents("Profile_2.bin"), valid);  // the selected profile took the result
+            EXPECT_TRUE(prompter.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(loaded.outcome, ProfileOutcome::Refused);
+        EXPECT_EQ(currentConfiguration(), before);
+        EXPECT_EQ(contents("Profile_2.bin"), patternBytes(kConfigurationFileSize, 9));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_TRUE(prompter.messages[0].text.starts_with(texts::kNotLoaded));
+        EXPECT_NE(prompter.messages[0].text.find(c.reason), std::string::npos) << prompter.messages[0].text;
+
+        // The same file by name, as the command line loads it.
+        EXPECT_EQ(store.loadNamed("chosen").outcome, ProfileOutcome::Refused);
+        EXPECT_EQ(currentConfiguration(), before);
+    }
+    ASSERT_EQ(prompter.openRequests.size(), std::size(cases));
+    // The chooser starts in the home folder, never among the profiles.
+    EXPECT_EQ(prompter.openRequests[0].defaultName, home.string());
     EXPECT_EQ(prompter.openRequests[0].filter, "bin Files(*.bin)");
-    EXPECT_EQ(prompter.openRequests[0].defaultName, folder.string());
     EXPECT_EQ(prompter.openRequests[0].defaultSuffix, "bin");
     EXPECT_TRUE(store.selection());
 }
@@ -161,6 +227,7 @@ TEST_F(ProfileStoreTest, SaveWritesTheSelectedProfileEvenWhenTheExportIsCancelle
         prompter.saveFiles = {c.chosen};
 
         EXPECT_EQ(store.saveProfile().outcome, c.outcome);
+        EXPECT_EQ(prompter.saveRequests.back().defaultName, home.string());  // the export starts at home
         EXPECT_EQ(contents("Profile_1.bin"), currentConfiguration());
         if (!c.exportFile.empty()) {
             EXPECT_EQ(fileBytes(program / c.exportFile), currentConfiguration());

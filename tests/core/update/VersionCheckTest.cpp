@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "device/DeviceLink.h"
@@ -32,8 +34,16 @@ TEST(VersionCheck, AsksOnlyWhenTheKeyboardIsOlder) {
     }
 }
 
-TEST(VersionCheck, PromptStartsTheUpdaterBesideTheExecutableOnlyOnOk) {
-    const std::filesystem::path folder = "/opt/tarnholt";
+// An updater this user may start, in the program folder.
+void putUpdater(const std::filesystem::path& programFolder) {
+    std::ofstream(updaterPath(programFolder)) << "#!/bin/sh\n";
+    std::filesystem::permissions(updaterPath(programFolder), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+}
+
+TEST(VersionCheck, WithAnUpdaterTheUserIsAskedAndOkStartsIt) {
+    testing::TempFolder folder;
+    putUpdater(folder.path());
     struct Case {
         DeviceVersion device;
         std::optional<PromptAnswer> answer;  // nothing: no prompt expected
@@ -45,7 +55,7 @@ TEST(VersionCheck, PromptStartsTheUpdaterBesideTheExecutableOnlyOnOk) {
         {{1, 0}, std::nullopt, false, true, VersionCheckOutcome::UpToDate},
         {{0, 9}, PromptAnswer::Cancel, false, true, VersionCheckOutcome::Declined},
         {{0, 9}, PromptAnswer::Ok, false, true, VersionCheckOutcome::UpdaterStarted},
-        {{0, 9}, PromptAnswer::Ok, true, false, {}},  // no updater: a failure for the log
+        {{0, 9}, PromptAnswer::Ok, true, false, {}},  // the start failed: said and returned
     };
     for (const Case& c : cases) {
         testing::FakePrompter prompter;
@@ -53,24 +63,87 @@ TEST(VersionCheck, PromptStartsTheUpdaterBesideTheExecutableOnlyOnOk) {
         launcher.fail = c.launcherFails;
         if (c.answer) prompter.answers.push_back(*c.answer);
 
-        const auto result = checkFirmwareVersion({1, 0, 0, 0}, c.device, folder, prompter, launcher);
+        const auto result =
+            checkFirmwareVersion({{1, 0, 0, 0}, c.device, folder.path(), folder.path()}, prompter, launcher);
         ASSERT_EQ(result.ok(), c.ok);
         if (c.ok) {
             EXPECT_EQ(*result, c.outcome);
         }
-        ASSERT_EQ(prompter.messages.size(), c.answer ? 1u : 0u);
+        ASSERT_EQ(prompter.messages.size(), c.answer ? 1u + c.launcherFails : 0u);
         if (c.answer) {
             EXPECT_EQ(prompter.messages[0].text, "检测到键盘版本与Driver的版本不匹配，是否进行更新？");
             EXPECT_EQ(prompter.messages[0].caption, "固件更新");
             EXPECT_EQ(prompter.messages[0].buttons, PromptButtons::OkCancel);
         }
+        if (c.launcherFails) {
+            EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText + result.status().error());
+        }
         const bool starts = c.answer == PromptAnswer::Ok;
         ASSERT_EQ(launcher.started.size(), starts ? 1u : 0u);
         if (starts) {
-            EXPECT_EQ(launcher.started[0].first, (folder / kUpdaterFileName).string());
+            EXPECT_EQ(launcher.started[0].first, (folder.path() / kUpdaterFileName).string());
         }
         EXPECT_TRUE(launcher.opened.empty());
     }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "FirmwareNotices.txt"));
+}
+
+// No updater (as on Linux): no question that leads nowhere, but a notice of what to do, once per
+// firmware version, remembered in the data folder across runs.
+TEST(VersionCheck, WithoutAnUpdaterTheUserIsToldOncePerFirmwareVersion) {
+    testing::TempFolder program, data;
+    struct Case {
+        DeviceVersion device;
+        VersionCheckOutcome outcome;
+    };
+    const Case cases[] = {
+        {{0, 9}, VersionCheckOutcome::Explained}, {{0, 9}, VersionCheckOutcome::AlreadyExplained},
+        {{0, 8}, VersionCheckOutcome::Explained}, {{0, 9}, VersionCheckOutcome::AlreadyExplained},
+        {{1, 0}, VersionCheckOutcome::UpToDate},  {{0, 8}, VersionCheckOutcome::AlreadyExplained},
+    };
+    for (const Case& c : cases) {
+        testing::FakePrompter prompter;
+        testing::FakeShellLauncher launcher;
+        const auto result =
+            checkFirmwareVersion({{1, 0, 0, 0}, c.device, program.path(), data.path()}, prompter, launcher);
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(*result, c.outcome) << int(c.device[0]) << "." << int(c.device[1]);
+        EXPECT_TRUE(launcher.started.empty());
+        ASSERT_EQ(prompter.messages.size(), c.outcome == VersionCheckOutcome::Explained ? 1u : 0u);
+        if (c.outcome == VersionCheckOutcome::Explained) {
+            const auto& text = prompter.messages[0].text;
+            const std::string versions =
+                "键盘的固件版本 0." + std::to_string(c.device[1]) + " 比本工具需要的版本 1.0 旧。";
+            EXPECT_TRUE(text.starts_with(versions)) << text;
+            EXPECT_NE(text.find(updaterPath(program.path()).string()), std::string::npos) << text;
+            EXPECT_EQ(prompter.messages[0].caption, "固件更新");
+            EXPECT_EQ(prompter.messages[0].buttons, PromptButtons::Ok);
+        }
+    }
+    EXPECT_EQ(data.read("FirmwareNotices.txt"),
+              (std::vector<std::uint8_t>{'0', '.', '9', '\n', '0', '.', '8', '\n'}));
+}
+
+// The help overlay's 驱动更新: the updater when there is one, otherwise how to update; a failed
+// start is said.
+TEST(VersionCheck, TheHelpStartsTheUpdaterOrSaysHowToUpdate) {
+    testing::TempFolder program;
+    testing::FakePrompter prompter;
+    testing::FakeShellLauncher launcher;
+    EXPECT_FALSE(startUpdater(program.path(), prompter, launcher).ok());
+    EXPECT_TRUE(launcher.started.empty());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find(updaterPath(program.path()).string()), std::string::npos);
+
+    putUpdater(program.path());
+    EXPECT_TRUE(startUpdater(program.path(), prompter, launcher).ok());
+    EXPECT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    launcher.fail = true;
+    const Status failed = startUpdater(program.path(), prompter, launcher);
+    EXPECT_FALSE(failed.ok());
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText + failed.error());
 }
 
 TEST(VersionCheck, EmulatedKeyboardIsUpToDateByDefaultAndDueWhenOlder) {
@@ -83,6 +156,7 @@ TEST(VersionCheck, EmulatedKeyboardIsUpToDateByDefaultAndDueWhenOlder) {
     ASSERT_TRUE(fileVersion.ok());
 
     const FirmwareVersion older{0, 9};
+    putUpdater(folder.path());
     for (const FirmwareVersion firmware : {kEmulatorDefaultFirmware, older}) {
         testing::VirtualPacer pacer;
         KeyboardEmulator emulator{EmulatorOptions{.pacer = &pacer, .stateFile = {}, .firmware = firmware}};
@@ -94,8 +168,8 @@ TEST(VersionCheck, EmulatedKeyboardIsUpToDateByDefaultAndDueWhenOlder) {
 
         testing::FakePrompter prompter;
         testing::FakeShellLauncher launcher;
-        const auto outcome =
-            checkFirmwareVersion(*fileVersion, settings->deviceVersion, folder.path(), prompter, launcher);
+        const auto outcome = checkFirmwareVersion(
+            {*fileVersion, settings->deviceVersion, folder.path(), folder.path()}, prompter, launcher);
         ASSERT_TRUE(outcome.ok());
         const bool isOlder = firmware == older;
         EXPECT_EQ(*outcome, isOlder ? VersionCheckOutcome::UpdaterStarted : VersionCheckOutcome::UpToDate);

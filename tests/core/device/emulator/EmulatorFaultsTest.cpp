@@ -46,6 +46,30 @@ TEST_F(EmulatorTest, FaultsCanStartPartWayThrough) {
     EXPECT_EQ(readData(8).size(), kDataReportPayload);
 }
 
+// On a virtual clock, so the schedule is exact whatever the machine's load.
+TEST(EmulatorSlowReads, DataReportsComeOneByOneUntilCleared) {
+    VirtualClock clock;
+    KeyboardEmulator emulator(EmulatorOptions{.pacer = &clock, .stateFile = {}});
+    auto opened = emulator.open(KeyboardEmulator::kCommandPath);
+    ASSERT_TRUE(opened.ok());
+    HidHandle& command = **opened;
+    auto readReports = [&](std::size_t count, std::chrono::milliseconds timeout) {
+        std::size_t read = 0;
+        for (DataReport report{}; read < count && command.read(report, timeout).ok(); ++read) {
+        }
+        return read;
+    };
+    emulator.slowDataReports(30ms);
+    ASSERT_TRUE(command.setFeature(makeCommandReport(kReadKeyTable)).ok());
+    const auto start = clock.now();
+    EXPECT_EQ(readReports(1, 5ms), 0u) << "the first report is not due yet";
+    EXPECT_EQ(readReports(8, 1s), 8u) << "every report comes, late";
+    EXPECT_EQ(clock.now() - start, 8 * 30ms);
+    emulator.clearFaults();
+    ASSERT_TRUE(command.setFeature(makeCommandReport(kReadKeyTable)).ok());
+    EXPECT_EQ(readReports(8, 0ms), 8u);
+}
+
 TEST_F(EmulatorTest, ALateAcknowledgementArrivesAfterItsDelayAndWakesTheReader) {
     emulator.delayAcks(60ms, 1);
     set(kReportRateOne);

@@ -1,11 +1,11 @@
-#include "EmulatorFaults.h"
+#include "device/emulator/EmulatorFaults.h"
 
 #include <algorithm>
 #include <functional>
 
 #include "device/DeviceLink.h"
 
-namespace tarnholt::cli {
+namespace tarnholt {
 
 namespace {
 
@@ -21,6 +21,9 @@ const Fault kFaults[] = {
     // for its opening report's: three bounds keep a stale one out of that second wait.
     {"late-acks", [](KeyboardEmulator& e) { e.delayAcks(3 * DeviceLinkTimeouts{}.acknowledgement); }},
     {"withhold-data", [](KeyboardEmulator& e) { e.withholdDataReports(0); }},
+    // A keyboard slow to answer: every read-out takes seconds (about 2.6 s at start-up), well
+    // within the link's data-read time-out, so a person can act while it runs.
+    {"slow-read", [](KeyboardEmulator& e) { e.slowDataReports(kSlowReadPerReport); }},
     // Listed but not to be opened by this user, as a keyboard without the device rule.
     {"deny-access", [](KeyboardEmulator& e) { e.denyAccess(); }},
     // Not connected at all.
@@ -61,4 +64,4 @@ void applyEmulatorFaults(KeyboardEmulator& emulator, const std::vector<std::stri
         if (const Fault* fault = findFault(name)) fault->apply(emulator);
 }
 
-}  // namespace tarnholt::cli
+}  // namespace tarnholt

@@ -1,7 +1,9 @@
 #pragma once
-// --emulate-faults: the emulator's faults switched on for one run of the tool, a testing aid that
-// shows across processes what a keyboard that stops answering does to a save or a read-out.
+// --emulate-faults: the emulator's faults switched on for one run of the window or the command-line
+// tool, a testing aid that shows across processes what a keyboard that stops answering, or answers
+// slowly, does to a save or a read-out.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +11,10 @@
 #include "common/Result.h"
 #include "device/emulator/KeyboardEmulator.h"
 
-namespace tarnholt::cli {
+namespace tarnholt {
+
+// How long the "slow-read" fault makes each input report of a read data phase wait.
+inline constexpr std::chrono::milliseconds kSlowReadPerReport{25};
 
 // The names --emulate-faults takes, for the help.
 std::string emulatorFaultNames();
@@ -20,4 +25,4 @@ Result<std::vector<std::string>> parseEmulatorFaults(std::string_view list);
 // Switches the named faults on for the rest of the run.
 void applyEmulatorFaults(KeyboardEmulator& emulator, const std::vector<std::string>& faults);
 
-}  // namespace tarnholt::cli
+}  // namespace tarnholt
