@@ -58,6 +58,7 @@ CVelmoraDlg::~CVelmoraDlg() {
 }
 
 QImage CVelmoraDlg::render() {
+    canvas_.followScreenOf(*this);
     paintMainWindow(canvas_, folders_, state_, *settings_, *this);
     return canvas_.finish();
 }

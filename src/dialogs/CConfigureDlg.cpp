@@ -123,6 +123,7 @@ void CConfigureDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 QImage CConfigureDlg::render() {
+    canvas_.followScreenOf(*this);
     paintProfileDialog(canvas_, skinFolder_);
     return canvas_.finish();
 }

@@ -213,6 +213,7 @@ void CKeyMap::showEvent(QShowEvent* event) {
 }
 
 void CKeyMap::paintEvent(QPaintEvent*) {
+    canvas_.followScreenOf(*this);
     paintKeyMap(canvas_, logic_, imageFolder_);
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_.finish());

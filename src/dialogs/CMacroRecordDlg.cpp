@@ -136,6 +136,7 @@ void CMacroRecordDlg::load(MacroLibrary& library) {
 }
 
 QImage CMacroRecordDlg::render() {
+    canvas_.followScreenOf(*this);
     paintMacroManager(canvas_, folders_.skin, window_);
     return canvas_.finish();
 }
