@@ -19,6 +19,9 @@ packages=(
   # a display for windows on a machine without one; desk tests: real input events, and a
   # screenshot of the screen when one fails
   xvfb xauth xdotool imagemagick
+  # desk tests over the accessibility bus: the bus and its registry, and a client that walks the
+  # tree and invokes actions as a screen reader does
+  at-spi2-core python3-pyatspi dbus-daemon dbus-bin
   # opening files, folders and web pages with the desktop's default program
   xdg-utils
   # the Debian package (dpkg-shlibdeps finds its library dependencies) and the checks of the

@@ -7,19 +7,9 @@
 
 namespace tarnholt {
 
-namespace {
-
-struct Zone {
-    int id;
-    int left, top, right, bottom;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
-}  // namespace
-
-std::optional<int> hitTestZone(const MainWindowState& state, int x, int y) {
+std::vector<ZoneRect> activeHotZones(const MainWindowState& state) {
     const PanelLayout l = layoutSettingsPanel(state);
-    std::vector<Zone> zones = {
+    std::vector<ZoneRect> zones = {
         {kZoneHelp, 936, 5, 952, 20},
         {kZoneMinimise, 957, 5, 973, 20},
         {kZoneClose, 978, 5, 994, 20},
@@ -47,7 +37,11 @@ std::optional<int> hitTestZone(const MainWindowState& state, int x, int y) {
                                {kZoneSave, 923, 605, 980, 635},
                                {kZoneWinLockOn, 144, l.G + 33, 154, l.G + 42},
                                {kZoneWinLockOff, 198, l.G + 33, 208, l.G + 42}});
-    for (const Zone& zone : zones) {
+    return zones;
+}
+
+std::optional<int> hitTestZone(const MainWindowState& state, int x, int y) {
+    for (const ZoneRect& zone : activeHotZones(state)) {
         if (zone.contains(x, y)) return zone.id;
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 // section positions; all four edges belong to a zone.
 
 #include <optional>
+#include <vector>
 
 #include "mainwindow/MainWindowState.h"
 
@@ -32,6 +33,16 @@ enum HotZone : int {
     kZoneWinLockOn = 31,
     kZoneWinLockOff = 32,
 };
+
+// A zone's rectangle, all four edges included.
+struct ZoneRect {
+    int id;
+    int left, top, right, bottom;
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// The zones tested in the state, in the fixed test order.
+std::vector<ZoneRect> activeHotZones(const MainWindowState& state);
 
 // The first zone containing (x, y) in the fixed test order, with the panel laid out from the
 // section flags; zones inside a collapsed section are skipped, except the Win Lock pair.
