@@ -19,6 +19,7 @@
 #include "device/DeviceLink.h"
 #include "keys/KeyAssignment.h"
 #include "macros/MacroLibrary.h"
+#include "mainwindow/AccessibleAreas.h"
 #include "mainwindow/ClickRouter.h"
 #include "mainwindow/FooterActions.h"
 #include "mainwindow/MainWindowHost.h"
@@ -70,6 +71,14 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     // The window's picture as the next paint shows it.
     QImage render();
 
+    // The clickable areas for screen readers and the keyboard (CVelmoraDlgKeyboard.cpp).
+    std::vector<AccessibleArea> accessibleAreas() const;
+    std::optional<AccessibleArea> accessibleArea(AreaKey key) const;
+    // The area's default action, the click on it; the keyboard focus stays on it or near it.
+    void activateArea(AreaKey key);
+    // A slider moved from the keyboard or a screen reader: the value is stored at once.
+    void setSliderValue(int id, int value);
+
     // SkinSliders
     SliderPlacement placement(int id) override;
     void setPosition(int id, int position) override;
@@ -94,6 +103,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void done(int result) override;
 
@@ -110,6 +120,9 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void openKeyDialog(std::uint8_t key) override;
 
   private:
+    // Tab, the arrows, Enter and Space over the areas; false for any other key.
+    bool handleAreaKey(QKeyEvent* event);
+    void setFocusArea(std::optional<AreaKey> focus);
     void onSliderChanged(int id);
     void onSettingsLoaded(std::intptr_t mode);
     void onDeviceEvent(std::uint8_t code);

@@ -1,5 +1,6 @@
 #include "mainwindow/AccessibleAreas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -244,6 +245,26 @@ std::optional<AreaKey> nextFocus(const std::vector<AccessibleArea>& areas, std::
         if (area.shown && area.enabled) return area.key;
     }
     return std::nullopt;
+}
+
+std::optional<AreaKey> keepFocus(const std::vector<AccessibleArea>& areas, std::optional<AreaKey> focus) {
+    auto present = [&](AreaKey key) { return std::ranges::find(areas, key, &AccessibleArea::key) != areas.end(); };
+    if (focus && present(*focus)) return focus;
+    const bool inList = !areas.empty() && areas.front().role == AreaRole::ListLine;
+    if (inList) {
+        for (const AccessibleArea& area : areas)
+            if (area.selected) return area.key;
+        return areas.front().key;
+    }
+    if (focus) {
+        const AreaKind kind = focus->kind;
+        const AreaKey back = kind == AreaKind::EffectLine     ? AreaKey{AreaKind::Zone, kZoneEffectBar}
+                             : kind == AreaKind::ResponseLine ? AreaKey{AreaKind::Zone, kZoneResponseBar}
+                             : kind == AreaKind::HelpRow      ? AreaKey{AreaKind::Zone, kZoneHelp}
+                                                              : AreaKey{};
+        if (kind != AreaKind::Zone && kind != AreaKind::Key && kind != AreaKind::Slider && present(back)) return back;
+    }
+    return nextFocus(areas, std::nullopt, true);
 }
 
 std::optional<std::uint8_t> keyInDirection(std::uint8_t key, int dx, int dy) {

@@ -93,6 +93,11 @@ std::string keyAreaName(const Settings& settings, std::size_t key);
 std::optional<AreaKey> nextFocus(const std::vector<AccessibleArea>& areas, std::optional<AreaKey> from,
                                  bool forward);
 
+// Where the focus goes once the areas changed under it (a section folded, a list opened or
+// closed): the same area while it exists; into an open list at its chosen line; back to the bar
+// or button a list or overlay was opened from; otherwise the first area that can take it.
+std::optional<AreaKey> keepFocus(const std::vector<AccessibleArea>& areas, std::optional<AreaKey> focus);
+
 // The key the arrow (dx, dy: one of them -1 or 1) moves to from `key` on the keyboard picture:
 // the nearest selectable key whose centre lies in that direction, preferring keys in line.
 std::optional<std::uint8_t> keyInDirection(std::uint8_t key, int dx, int dy);

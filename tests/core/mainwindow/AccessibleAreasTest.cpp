@@ -164,9 +164,15 @@ TEST_F(Areas, TheDefaultActionIsTheClick) {
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_TRUE(lines[1].selected);
     EXPECT_EQ(lines[4].name, "跑马");
+    EXPECT_EQ(keepFocus(lines, AreaKey{AreaKind::Zone, kZoneEffectBar}), (AreaKey{AreaKind::EffectLine, 1}));
     activateArea(lines[4], router);
     EXPECT_FALSE(state.effectListOpen);
     EXPECT_EQ(settings->image.lightEffect(), 5);
+    // Back on the bar the list was opened from; a folded section's area gives way to the first.
+    EXPECT_EQ(keepFocus(areas(), AreaKey{AreaKind::EffectLine, 4}), (AreaKey{AreaKind::Zone, kZoneEffectBar}));
+    EXPECT_EQ(keepFocus(areas(), AreaKey{AreaKind::Zone, kZoneSave}), (AreaKey{AreaKind::Zone, kZoneSave}));
+    state.lightingCollapsed = true;
+    EXPECT_EQ(keepFocus(areas(), AreaKey{AreaKind::Slider, kBrightnessSlider}), (AreaKey{AreaKind::Zone, kZoneHelp}));
 }
 
 }  // namespace
