@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "mainwindow/AccessibleAreas.h"
 #include "mainwindow/SkinFolders.h"
+#include "profiles/ProfileTexts.h"
 
 namespace tarnholt {
 
@@ -40,6 +42,8 @@ CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings,
     list_->setEditMode(ListEditMode::OverParent);
     list_->viewport()->installEventFilter(this);
     connect(list_, &CTransparentListBox::itemRenamed, this, &CConfigureDlg::renamed);
+    installPaintedAreasAccessible();
+    list_->setAccessibleName(fromUtf8(profile_texts::kCaption));
 
     store_.reload();
     showList();
@@ -120,6 +124,18 @@ void CConfigureDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+std::vector<PaintedArea> CConfigureDlg::paintedAreas() const {
+    std::vector<PaintedArea> areas;
+    for (const ProfileArea& area : profileDialogAreas()) {
+        std::string_view name = area_text::kClose;
+        for (const ProfileMenuItem& item : kProfileMenu)
+            if (area.hit.action == ProfileAreaAction::Run && item.command == area.hit.command) name = item.text;
+        areas.push_back({fromUtf8(name), QAccessible::Button,
+                         QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom))});
+    }
+    return areas;
 }
 
 QImage CConfigureDlg::render() {

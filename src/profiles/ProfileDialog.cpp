@@ -33,6 +33,13 @@ ProfileAreaHit hitTestProfileArea(int x, int y) {
     return {};
 }
 
+std::vector<ProfileArea> profileDialogAreas() {
+    std::vector<ProfileArea> areas;
+    for (const Area& area : kAreas)
+        areas.push_back({area.left, area.top, area.right, area.bottom, area.hit});
+    return areas;
+}
+
 void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder) {
     canvas.beginSurface(skinFolder / kProfileBackground);
     canvas.drawText("配置", 10, 10, kCaptionColour, kCaptionHeight, kCaptionFace);

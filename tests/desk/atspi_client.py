@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Talks to the running window over the accessibility bus, as a screen reader does.
 
-  atspi_client.py names              the names of the main window's children, one a line
+  atspi_client.py [--window TITLE] COMMAND ...   (the main window "Tarnholt" by default)
+  atspi_client.py names              the names of the window's children, one a line
   atspi_client.py roles              "role<TAB>name" of each child
   atspi_client.py do NAME            runs the default action of the child named NAME
   atspi_client.py value NAME [VALUE] prints (or sets) the value of the child named NAME
@@ -24,10 +25,10 @@ def application():
     sys.exit(3)
 
 
-def main_window(app):
+def main_window(app, title):
     for i in range(app.childCount):
         window = app.getChildAtIndex(i)
-        if window is not None and window.name == "Tarnholt":
+        if window is not None and window.name == title:
             return window
     sys.exit(3)
 
@@ -45,13 +46,17 @@ def child(window, name):
 
 
 def main():
-    command, args = sys.argv[1], sys.argv[2:]
+    args = sys.argv[1:]
+    title = "Tarnholt"
+    if args[0] == "--window":
+        title, args = args[1], args[2:]
+    command, args = args[0], args[1:]
     app = application()
     if command == "windows":
         for i in range(app.childCount):
             print(app.getChildAtIndex(i).name)
         return
-    window = main_window(app)
+    window = main_window(app, title)
     if command == "names":
         for c in children(window):
             print(c.name)

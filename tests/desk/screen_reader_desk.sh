@@ -23,9 +23,37 @@ for name in "Q，默认" "Esc，默认" "Space，默认" 恢复 取消 保存 �
 done
 
 "$client" do "Q，默认" || desk_fail "the key Q has no default action"
-dialog="$(desk_wait_window '^按键设置$' 10)"
-desk_click "$dialog" 230 257  # 取消
+desk_wait_window '^按键设置$' 10 >/dev/null
+# The key dialog takes every key stroke; its tabs, fields and buttons are there by name.
+desk_poll 10 "$client" --window 按键设置 names || desk_fail "the key dialog is not on the bus"
+"$client" --window 按键设置 roles >"$DESK_DIR/keydialog.txt"
+for line in "page tab	高级功能" "text	单键" "check box	禁用按键" "push button	取消" "push button	保存"; do
+    grep -qx "$line" "$DESK_DIR/keydialog.txt" || desk_fail "no '$line' in the key dialog: $(cat "$DESK_DIR/keydialog.txt")"
+done
+"$client" --window 按键设置 do 取消 || desk_fail "取消 of the key dialog has no default action"
 desk_wait_gone '^按键设置$'
+
+# The profile dialog: its list and buttons; 新建 makes a profile, 关闭 closes it.
+"$client" do 配置文件 || desk_fail "配置文件 has no default action"
+desk_poll 10 "$client" --window 配置 names || desk_fail "the profile dialog is not on the bus"
+"$client" --window 配置 roles >"$DESK_DIR/profiles.txt"
+for line in "list	配置管理" "push button	新建" "push button	删除" "push button	关闭"; do
+    grep -qx "$line" "$DESK_DIR/profiles.txt" || desk_fail "no '$line' in the profile dialog: $(cat "$DESK_DIR/profiles.txt")"
+done
+"$client" --window 配置 do 新建 || desk_fail "新建 has no default action"
+desk_poll 10 test -f "$DESK_PROGRAM/Configure/Profile_1.bin" || desk_fail "新建 made no profile"
+"$client" --window 配置 do 关闭 || desk_fail "关闭 of the profile dialog has no default action"
+desk_wait_gone '^配置$'
+
+# The macro manager: its lists, options and buttons; 取消 closes it.
+"$client" do 宏管理器 || desk_fail "宏管理器 has no default action"
+desk_poll 10 "$client" --window 宏管理器 names || desk_fail "the macro manager is not on the bus"
+"$client" --window 宏管理器 roles >"$DESK_DIR/macros.txt"
+for line in "list	选择宏" "list	按键系列" "push button	开始录制" "check box	循环次数" "push button	新建" "push button	取消"; do
+    grep -qx "$line" "$DESK_DIR/macros.txt" || desk_fail "no '$line' in the macro manager: $(cat "$DESK_DIR/macros.txt")"
+done
+"$client" --window 宏管理器 do 取消 || desk_fail "取消 of the macro manager has no default action"
+desk_wait_gone '^宏管理器$'
 
 "$client" do 灯光 || desk_fail "the lighting header has no default action"
 desk_poll 10 "$client" value 亮度 || desk_fail "the opened section shows no brightness slider"
