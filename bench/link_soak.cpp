@@ -43,6 +43,7 @@
 #include "device/VirtualClock.h"
 #include "device/emulator/KeyboardEmulator.h"
 #include "keycodes/KeyLayout.h"
+#include "settings/SettingDescriptors.h"
 
 namespace tarnholt {
 namespace {
@@ -112,7 +113,7 @@ bool chance(Rng& rng, double p) {
 SettingsImage keyboardView(const KeyboardMemory& memory, const SettingsImage& image) {
     SettingsImage view = image;
     view.lightEffect() = memory.lighting[0];
-    view.lightSpeed() = static_cast<std::uint8_t>(kLightSpeedBase - memory.lighting[1]);
+    view.lightSpeed() = kSpeedSetting.fromWire(memory.lighting[1]);
     view.lightBrightness() = memory.lighting[2];
     view.lightAux() = memory.lighting[3];
     view.lightDirection() = memory.lighting[4];

@@ -36,14 +36,7 @@ void CVelmoraDlg::onSliderChanged(int id) {
     if (position == cachedPositions_[slot]) return;
     cachedPositions_[slot] = position;
     // The value is stored now; track and thumb are drawn by the repaint this schedules.
-    const auto value = static_cast<std::uint8_t>(position);
-    if (id == kSpeedSlider) {
-        settings_->image.lightSpeed() = value;
-    } else if (id == kBrightnessSlider) {
-        settings_->image.lightBrightness() = value;
-    } else {
-        settings_->image.reportRate() = value;
-    }
+    sliderSetting(id).set(settings_->image, static_cast<std::uint8_t>(position));
     update();
 }
 

@@ -42,14 +42,17 @@ void CVelmoraDlg::initialise() {
     state_.lightingCollapsed = state_.gameCollapsed = state_.responseCollapsed = state_.reportCollapsed =
         true;
 
+    const auto setRange = [this](int id) {
+        slider(id).setRange(sliderSetting(id).min, sliderSetting(id).max);
+    };
     speed_.loadSkin(folders_);
-    speed_.setRange(0, 9);
+    setRange(kSpeedSlider);
     brightness_.loadSkin(folders_);
-    brightness_.setRange(0, 50);
+    setRange(kBrightnessSlider);
     brightness_.setValue(1);
     if (services_.runSplash) services_.runSplash();
     reportRate_.loadSkin(folders_);
-    reportRate_.setRange(0, 3);
+    setRange(kReportRateSlider);
     reportRate_.setValue(1);
 
     if (!loadMacroLibraryFile(services_.folders.data, macroLibrary_->bytes())) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <vector>
 
+#include "common/HitRect.h"
+
 namespace tarnholt {
 
 struct PaintedArea {
@@ -20,6 +22,11 @@ struct PaintedArea {
     bool checkable = false;
     bool checked = false;
 };
+
+// A hit rectangle (edges included) as a Qt rectangle.
+inline QRect qRectOf(const HitRect& r) {
+    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+}
 
 class PaintedAreaSource {
   public:

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "settings/SettingDescriptors.h"
+
 namespace tarnholt {
 
 namespace {
 using namespace std::chrono_literals;
 using namespace command;
-
-// The keyboard holds the effect speed inverted.
 
 Status readSingleByte(CommandChannel& channel, std::uint8_t code, std::uint8_t& field) {
     auto reply = channel.exchange(makeCommandReport(code), 10ms, 10ms);
@@ -50,7 +50,7 @@ Status readLighting(CommandChannel& channel, SettingsImage& image) {
     auto reply = channel.exchange(makeCommandReport(kReadLighting), 10ms, 0ms);
     if (!reply) return reply.status();
     image.lightEffect() = (*reply)[3];
-    image.lightSpeed() = static_cast<std::uint8_t>(kLightSpeedBase - (*reply)[4]);
+    image.lightSpeed() = kSpeedSetting.fromWire((*reply)[4]);
     image.lightBrightness() = (*reply)[5];
     image.lightAux() = (*reply)[6];
     image.lightDirection() = (*reply)[7];
@@ -62,7 +62,7 @@ Status writeLighting(CommandChannel& channel, const SettingsImage& image, Lighti
     return channel.send(
         makeCommandReport(kWriteLighting, {{2, static_cast<std::uint8_t>(mode)},
                                            {3, image.lightEffect()},
-                                           {4, static_cast<std::uint8_t>(kLightSpeedBase - image.lightSpeed())},
+                                           {4, kSpeedSetting.toWire(image.lightSpeed())},
                                            {5, brightness},
                                            {6, image.lightAux()},
                                            {7, image.lightDirection()}}),

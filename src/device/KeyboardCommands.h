@@ -13,9 +13,6 @@
 
 namespace tarnholt {
 
-// The keyboard holds the lighting speed as this minus the speed.
-inline constexpr std::uint8_t kLightSpeedBase = 10;
-
 // writeLighting's first byte: mode 1 opens a synchronisation (brightness sent as 0), mode 2
 // closes it with every current value.
 enum class LightingMode : std::uint8_t { Begin = 1, End = 2 };
@@ -29,7 +26,7 @@ Status readReportRate(CommandChannel& channel, SettingsImage& image);
 Status writeReportRate(CommandChannel& channel, const SettingsImage& image);
 Status readKeyResponse(CommandChannel& channel, SettingsImage& image);
 Status writeKeyResponse(CommandChannel& channel, const SettingsImage& image);
-// Effect, speed (the keyboard holds 10 - speed), brightness, aux, direction.
+// Effect, speed (the keyboard holds it inverted, kSpeedSetting), brightness, aux, direction.
 Status readLighting(CommandChannel& channel, SettingsImage& image);
 Status writeLighting(CommandChannel& channel, const SettingsImage& image, LightingMode mode);
 Status readGameMode(CommandChannel& channel, SettingsImage& image);

@@ -95,7 +95,7 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
 
 std::vector<PaintedArea> CKeyMap::paintedAreas() const {
     auto name = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
-    auto rect = [](const KeyMapRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); };
+    auto rect = qRectOf;
     using namespace keymap_buttons;
     std::vector<PaintedArea> areas = {{name(area_text::kClose), QAccessible::Button, rect(kKeyMapButtons[kClose].rect)}};
     for (int tab = 0; tab < kTabCount; ++tab) {

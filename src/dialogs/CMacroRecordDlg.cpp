@@ -143,7 +143,7 @@ void CMacroRecordDlg::load(MacroLibrary& library) {
 std::vector<PaintedArea> CMacroRecordDlg::paintedAreas() const {
     std::vector<PaintedArea> areas;
     for (const MacroZoneSpec& zone : macroManagerZones()) {
-        PaintedArea area{QString(), QAccessible::Button, QRect(QPoint(zone.left, zone.top), QPoint(zone.right, zone.bottom))};
+        PaintedArea area{QString(), QAccessible::Button, qRectOf(zone.rect)};
         if (zone.id == kMacroZoneRecord) {
             area.name = text(manager_.recording() ? macro_texts::kStopRecording : macro_texts::kStartRecording);
         } else {

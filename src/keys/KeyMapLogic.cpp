@@ -37,16 +37,13 @@ std::uint8_t kindOf(KeyFunctionKind kind) {
 }  // namespace
 
 std::uint8_t hitTestKeyMapButton(int x, int y) {
-    const KeyMapRect box = kKeyMapButtons[keymap_buttons::kDisableBox].rect;
-    const KeyMapRect widened{box.left - kBoxMargin, box.top - kBoxMargin, box.right + kBoxMargin,
-                             box.bottom + kBoxMargin};
-    if (widened.contains(x, y)) return keymap_buttons::kDisableBox;
-    for (std::size_t b = 0; b < kKeyMapButtons.size(); ++b)
-        if (kKeyMapButtons[b].rect.contains(x, y)) return static_cast<std::uint8_t>(b);
+    if (kKeyMapButtons[keymap_buttons::kDisableBox].rect.widened(kBoxMargin).contains(x, y))
+        return keymap_buttons::kDisableBox;
+    if (const auto hit = firstHit(kKeyMapButtons, x, y)) return static_cast<std::uint8_t>(*hit);
     return kNoButton;
 }
 
-KeyMapRect actionAreaRect(int area) {
+HitRect actionAreaRect(int area) {
     const int d = 30 * (area / 4);
     switch (area % 4) {
         case 0:

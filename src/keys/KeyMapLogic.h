@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/HitRect.h"
 #include "common/KeyboardHook.h"
 #include "common/Prompter.h"
 #include "keys/FunctionCatalogue.h"
@@ -55,14 +56,8 @@ inline constexpr std::array<std::string_view, 3> kRowFilters = {"mp3 Files(*.mp3
                                                                 "txt Files(*.txt)"};
 }  // namespace keymap_texts
 
-// An inclusive rectangle in client pixels.
-struct KeyMapRect {
-    int left, top, right, bottom;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
 struct KeyMapButton {
-    KeyMapRect rect;
+    HitRect rect;
     std::string_view normal;  // picture of state 0
     std::string_view hover;   // picture of state 1
 };
@@ -88,7 +83,7 @@ extern const std::array<KeyMapButton, 10> kKeyMapButtons;
 std::uint8_t hitTestKeyMapButton(int x, int y);
 
 // The host-action area under the point: 4r radio, 4r+1 label, 4r+2 path, 4r+3 browse of row r.
-KeyMapRect actionAreaRect(int area);
+HitRect actionAreaRect(int area);
 std::optional<int> hitTestActionArea(int x, int y);
 
 // A path longer than 13 characters as ".." and the part from its last separator that is not its

@@ -23,7 +23,7 @@ void paintMacroManager(Canvas& canvas, const std::filesystem::path& skinFolder,
     canvas.drawText(kEventListHeading, 171, 60, kWhite, kHeadingHeight, kFace);
     canvas.drawText(kOptionsHeading, 311, 60, kWhite, kHeadingHeight, kFace);
     for (const MacroZoneSpec& zone : macroManagerZones())
-        canvas.drawImage(folder / zone.images[window.zoneState(zone.id)], zone.left, zone.top);
+        canvas.drawImage(folder / zone.images[window.zoneState(zone.id)], zone.rect.left, zone.rect.top);
     for (const MacroZoneSpec& zone : macroManagerZones())
         for (const auto& caption : zone.captions)
             if (caption)

@@ -44,8 +44,8 @@ const std::array<MacroZoneSpec, kMacroZoneCount>& macroManagerZones() {
 }
 
 std::optional<int> hitTestMacroZone(int x, int y) {
-    for (const MacroZoneSpec& zone : macroManagerZones())
-        if (zone.contains(x, y)) return zone.id;
+    const auto& zones = macroManagerZones();
+    if (const auto hit = firstHit(zones, x, y)) return zones[*hit].id;
     return std::nullopt;
 }
 

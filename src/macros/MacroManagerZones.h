@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "common/HitRect.h"
+
 namespace tarnholt {
 
 enum MacroZone : int {
@@ -25,12 +27,10 @@ struct MacroZoneCaption {
 
 struct MacroZoneSpec {
     int id;
-    int left, top, right, bottom;
+    HitRect rect;
     const char* images[2];  // files in png/MacroManagement/, by state
     // The record button's caption depends on the recording state and is not listed here.
     std::array<std::optional<MacroZoneCaption>, 2> captions;
-
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
 const std::array<MacroZoneSpec, kMacroZoneCount>& macroManagerZones();

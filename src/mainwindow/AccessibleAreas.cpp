@@ -14,6 +14,8 @@
 #include "mainwindow/MainWindowPainter.h"
 #include "mainwindow/SettingsPanel.h"
 #include "mainwindow/SkinSlider.h"
+#include "settings/SettingDescriptors.h"
+#include "settings/SettingTexts.h"
 
 namespace tarnholt {
 
@@ -44,7 +46,7 @@ void describeZone(AccessibleArea& area, const MainWindowState& state, const Sett
         area.checked = checked;
     };
     auto direction = [&](std::string_view side, std::uint8_t value) {
-        area.name = join(kDirection, side);
+        area.name = join(text(TextId::Direction), side);
         area.role = AreaRole::RadioButton;
         area.checked = image.lightDirection() == value;
     };
@@ -52,12 +54,12 @@ void describeZone(AccessibleArea& area, const MainWindowState& state, const Sett
         case kZoneHelp: area.name = kHelp; break;
         case kZoneMinimise: area.name = kMinimise; break;
         case kZoneClose: area.name = kClose; break;
-        case kZoneLightingHeader: header(kLighting, state.lightingCollapsed); break;
+        case kZoneLightingHeader: header(text(TextId::Lighting), state.lightingCollapsed); break;
         case kZoneEffectBar: {
             area.role = AreaRole::DropDown;
-            area.name = std::string(kEffect);
-            for (std::size_t i = 0; i < effectCodes.size(); ++i) {
-                if (image.lightEffect() == effectCodes[i]) area.name += std::string(kSeparator) + effectNames[i];
+            area.name = text(TextId::Effect);
+            for (const SettingChoice& choice : kEffectSetting.choices) {
+                if (image.lightEffect() == choice.value) area.name += std::string(kSeparator) + text(choice.label);
             }
             break;
         }
@@ -65,18 +67,18 @@ void describeZone(AccessibleArea& area, const MainWindowState& state, const Sett
         case kZoneDirectionBottom: direction(kDown, 4); break;
         case kZoneDirectionRight: direction(kRight, 2); break;
         case kZoneDirectionLeft: direction(kLeft, 1); break;
-        case kZoneMacroManager: area.name = kMacroManager; break;
-        case kZoneGameHeader: header(kGameSection, state.gameCollapsed); break;
-        case kZoneGameOn: radio(kGameMode, kOn, image.gameMode() != 0); break;
-        case kZoneGameOff: radio(kGameMode, kOff, image.gameMode() == 0); break;
-        case kZoneWinLockOn: radio(kWinLock, kOn, image.winLock() != 0); break;
-        case kZoneWinLockOff: radio(kWinLock, kOff, image.winLock() == 0); break;
-        case kZoneResponseHeader: header(kResponse, state.responseCollapsed); break;
+        case kZoneMacroManager: area.name = text(TextId::MacroManager); break;
+        case kZoneGameHeader: header(text(TextId::GameModeAndWinLock), state.gameCollapsed); break;
+        case kZoneGameOn: radio(kGameMode, text(TextId::On), image.gameMode() != 0); break;
+        case kZoneGameOff: radio(kGameMode, text(TextId::Off), image.gameMode() == 0); break;
+        case kZoneWinLockOn: radio(kWinLock, text(TextId::On), image.winLock() != 0); break;
+        case kZoneWinLockOff: radio(kWinLock, text(TextId::Off), image.winLock() == 0); break;
+        case kZoneResponseHeader: header(text(TextId::KeyResponse), state.responseCollapsed); break;
         case kZoneResponseBar:
             area.role = AreaRole::DropDown;
-            area.name = std::string(kResponse) + std::string(kSeparator) + std::to_string(2 * image.keyResponse()) + " ms";
+            area.name = std::string(text(TextId::KeyResponse)) + std::string(kSeparator) + std::to_string(2 * image.keyResponse()) + " ms";
             break;
-        case kZoneReportHeader: header(kReportRate, state.reportCollapsed); break;
+        case kZoneReportHeader: header(text(TextId::ReportRate), state.reportCollapsed); break;
         case kZoneProfiles: area.name = kProfiles; break;
         case kZoneRestore: area.name = kRestore; break;
         case kZoneCancel: area.name = kCancel; break;
@@ -85,13 +87,13 @@ void describeZone(AccessibleArea& area, const MainWindowState& state, const Sett
     }
 }
 
-AccessibleArea zoneArea(const ZoneRect& zone, const MainWindowState& state, const SettingsImage& image) {
+AccessibleArea zoneArea(const HotZoneRect& zone, const MainWindowState& state, const SettingsImage& image) {
     AccessibleArea area;
     area.key = {AreaKind::Zone, zone.id};
-    area.left = zone.left;
-    area.top = zone.top;
-    area.right = zone.right;
-    area.bottom = zone.bottom;
+    area.left = zone.rect.left;
+    area.top = zone.rect.top;
+    area.right = zone.rect.right;
+    area.bottom = zone.rect.bottom;
     describeZone(area, state, image);
     return area;
 }
@@ -110,11 +112,11 @@ void addSliders(std::vector<AccessibleArea>& areas, const MainWindowState& state
                 int afterZone) {
     if (afterZone == kZoneLightingHeader && !state.lightingCollapsed) {
         const std::uint8_t effect = image.lightEffect();
-        if (effect != 1 && effect < 50) areas.push_back(sliderArea(kSpeedSlider, kSpeed, 28, 278));
-        areas.push_back(sliderArea(kBrightnessSlider, kBrightness, 28, 230));
+        if (effect != 1 && effect < 50) areas.push_back(sliderArea(kSpeedSlider, text(TextId::Speed), 28, 278));
+        areas.push_back(sliderArea(kBrightnessSlider, text(TextId::Brightness), 28, 230));
     }
     if (afterZone == kZoneReportHeader && !state.reportCollapsed) {
-        areas.push_back(sliderArea(kReportRateSlider, kReportRate, 28, layoutSettingsPanel(state).P + 23));
+        areas.push_back(sliderArea(kReportRateSlider, text(TextId::ReportRate), 28, layoutSettingsPanel(state).P + 23));
     }
 }
 
@@ -126,10 +128,11 @@ constexpr int kZoneOrder[] = {kZoneHelp,         kZoneMinimise,      kZoneClose,
                               kZoneResponseBar,  kZoneReportHeader,  kZoneProfiles,       kZoneRestore,
                               kZoneCancel,       kZoneSave};
 
+template <typename LineText>
 void listLines(std::vector<AccessibleArea>& areas, AreaKind kind, int left, int top, int count,
-               const char* const* texts, std::uint8_t chosen) {
+               LineText lineText, std::uint8_t chosen) {
     for (int i = 0; i < count; ++i) {
-        AccessibleArea line{{kind, i}, AreaRole::ListLine, texts[i]};
+        AccessibleArea line{{kind, i}, AreaRole::ListLine, lineText(i)};
         line.left = left;
         line.right = left + 220;
         line.top = top + kListLineHeight * i;
@@ -179,14 +182,16 @@ std::vector<AccessibleArea> accessibleAreas(const MainWindowState& state, const 
     const SettingsImage& image = settings.image;
     if (state.effectListOpen) {
         std::uint8_t chosen = kNoLine;
-        for (std::size_t i = 0; i < effectCodes.size(); ++i)
-            if (image.lightEffect() == effectCodes[i]) chosen = static_cast<std::uint8_t>(i);
-        listLines(areas, AreaKind::EffectLine, 28, kEffectListTop, 6, effectNames.data(), chosen);
+        for (std::size_t i = 0; i < kEffectSetting.choices.size(); ++i)
+            if (image.lightEffect() == kEffectSetting.choices[i].value) chosen = static_cast<std::uint8_t>(i);
+        listLines(areas, AreaKind::EffectLine, 28, kEffectListTop, kEffectLines,
+                  [](int i) { return std::string(text(kEffectSetting.choices[static_cast<std::size_t>(i)].label)); },
+                  chosen);
         return areas;
     }
     if (state.responseListOpen) {
-        listLines(areas, AreaKind::ResponseLine, 27, layoutSettingsPanel(state).T, 10, responseTexts.data(),
-                  static_cast<std::uint8_t>(image.keyResponse() - 1));
+        listLines(areas, AreaKind::ResponseLine, 27, layoutSettingsPanel(state).T, kResponseLines, responseListText,
+                  static_cast<std::uint8_t>(image.keyResponse() - kKeyResponseSetting.min));
         return areas;
     }
     if (state.helpShown) {
@@ -203,9 +208,9 @@ std::vector<AccessibleArea> accessibleAreas(const MainWindowState& state, const 
         return areas;
     }
 
-    const std::vector<ZoneRect> zones = activeHotZones(state);
+    const std::vector<HotZoneRect> zones = activeHotZones(state);
     for (const int id : kZoneOrder) {
-        for (const ZoneRect& zone : zones) {
+        for (const HotZoneRect& zone : zones) {
             if (zone.id != id) continue;
             // The Win Lock pair answers clicks in a folded section too, but is not on the picture then.
             if ((id == kZoneWinLockOn || id == kZoneWinLockOff) && state.gameCollapsed) continue;
@@ -217,7 +222,7 @@ std::vector<AccessibleArea> accessibleAreas(const MainWindowState& state, const 
         if (id == kZoneReportHeader) addSliders(areas, state, image, kZoneReportHeader);
     }
     for (std::size_t i = 0; i < keyRects.size(); ++i) {
-        const KeyRect& r = keyRects[i];
+        const HitRect& r = keyRects[i];
         AccessibleArea key{{AreaKind::Key, static_cast<int>(i)}, AreaRole::Key, keyAreaName(settings, i)};
         key.left = r.left + kKeyboardOriginX;
         key.top = r.top + kKeyboardOriginY;
@@ -269,12 +274,12 @@ std::optional<AreaKey> keepFocus(const std::vector<AccessibleArea>& areas, std::
 
 std::optional<std::uint8_t> keyInDirection(std::uint8_t key, int dx, int dy) {
     if (key >= keyRects.size() || keyRects[key].empty()) return std::nullopt;
-    auto centre2 = [](const KeyRect& r) { return std::pair{r.left + r.right, r.top + r.bottom}; };
+    auto centre2 = [](const HitRect& r) { return std::pair{r.left + r.right, r.top + r.bottom}; };
     const auto [x0, y0] = centre2(keyRects[key]);
     std::optional<std::uint8_t> best;
     long bestCost = std::numeric_limits<long>::max();
     for (std::size_t i = 0; i < keyRects.size(); ++i) {
-        const KeyRect& r = keyRects[i];
+        const HitRect& r = keyRects[i];
         if (i == key || r.empty()) continue;
         if (hitTestKey((r.left + r.right) / 2 + kKeyboardOriginX, (r.top + r.bottom) / 2 + kKeyboardOriginY) != i)
             continue;

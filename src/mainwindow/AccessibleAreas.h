@@ -16,28 +16,18 @@
 
 namespace tarnholt {
 
-// Names read by screen readers. The interface is Chinese; each text is named once here.
+// Names read by screen readers, in the interface's language (Chinese), where the settings' text
+// table (settings/SettingTexts.h) has none: each named once here.
 namespace area_text {
 inline constexpr std::string_view kHelp = "帮助";
 inline constexpr std::string_view kMinimise = "最小化";
 inline constexpr std::string_view kClose = "关闭";
-inline constexpr std::string_view kLighting = "灯光";
-inline constexpr std::string_view kEffect = "效果";
-inline constexpr std::string_view kDirection = "方向";
 inline constexpr std::string_view kUp = "上";
 inline constexpr std::string_view kDown = "下";
 inline constexpr std::string_view kLeft = "左";
 inline constexpr std::string_view kRight = "右";
-inline constexpr std::string_view kSpeed = "频率";
-inline constexpr std::string_view kBrightness = "亮度";
-inline constexpr std::string_view kMacroManager = "宏管理器";
-inline constexpr std::string_view kGameSection = "游戏模式 / Win Lock模式";
 inline constexpr std::string_view kGameMode = "游戏模式";
 inline constexpr std::string_view kWinLock = "Win Lock模式";
-inline constexpr std::string_view kOn = "开启";
-inline constexpr std::string_view kOff = "关闭";
-inline constexpr std::string_view kResponse = "按键响应时间";
-inline constexpr std::string_view kReportRate = "USB报告率";
 inline constexpr std::string_view kProfiles = "配置文件";
 inline constexpr std::string_view kRestore = "恢复";
 inline constexpr std::string_view kCancel = "取消";

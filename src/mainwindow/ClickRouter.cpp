@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "common/HitRect.h"
 #include "common/PathText.h"
 #include "mainwindow/HotZones.h"
 #include "mainwindow/KeyRects.h"
@@ -13,15 +14,14 @@ namespace tarnholt {
 
 namespace {
 
-constexpr int kEffectLines = 6;
-constexpr int kResponseLines = 10;
-
-bool inEffectLines(int x, int y) {
-    return x >= 28 && x <= 248 && y >= kEffectListTop &&
-           y <= kEffectListTop + kListLineHeight * kEffectLines - 1;
+// The drawn lines of the two lists. The hover line follows the pointer one row further down.
+constexpr HitRect kEffectLinesRect{28, kEffectListTop, 248, kEffectListTop + kListLineHeight * kEffectLines - 1};
+constexpr HitRect kEffectHoverRect{28, kEffectListTop, 248, 413};
+constexpr HitRect responseLinesRect(int top) {
+    return {27, top, 247, top + kListLineHeight * kResponseLines - 1};
 }
-bool inResponseLines(int x, int y, int top) {
-    return x >= 27 && x <= 247 && y >= top && y <= top + kListLineHeight * kResponseLines - 1;
+constexpr HitRect responseHoverRect(int top) {
+    return {27, top, 247, top + 200};
 }
 
 }  // namespace
@@ -33,12 +33,12 @@ ClickRouter::ClickRouter(MainWindowState& state, SettingsImage& image, MainWindo
 void ClickRouter::move(int x, int y) {
     // The hover line follows the pointer over the list and one row below its last line.
     if (state_.effectListOpen) {
-        state_.effectHover = (x >= 28 && x <= 248 && y >= kEffectListTop && y <= 413)
+        state_.effectHover = kEffectHoverRect.contains(x, y)
                                  ? static_cast<std::uint8_t>((y - kEffectListTop) / kListLineHeight)
                                  : kNoLine;
     } else if (state_.responseListOpen) {
         const int top = layoutSettingsPanel(state_).T;
-        state_.responseHover = (x >= 27 && x <= 247 && y >= top && y <= top + 200)
+        state_.responseHover = responseHoverRect(top).contains(x, y)
                                    ? static_cast<std::uint8_t>((y - top) / kListLineHeight)
                                    : kNoLine;
     }
@@ -60,7 +60,7 @@ void ClickRouter::move(int x, int y) {
 }
 
 void ClickRouter::releaseOnHelp(int x, int y) {
-    if (x >= kHelpLeft && x <= kHelpRight && y >= kHelpTop && y <= kHelpBottom) {
+    if (kHelpArea.contains(x, y)) {
         const int row = (y - kHelpTop) / kHelpRowHeight;
         // A start that fails is not reported: the overlay simply closes.
         if (row == 0) (void)shell_.open(std::string(kMakerSite));
@@ -71,18 +71,18 @@ void ClickRouter::releaseOnHelp(int x, int y) {
 
 void ClickRouter::release(int x, int y) {
     if (state_.effectListOpen) {
-        if (inEffectLines(x, y)) {
+        if (kEffectLinesRect.contains(x, y)) {
             const int line = (y - kEffectListTop) / kListLineHeight;
             state_.effectHover = static_cast<std::uint8_t>(line);
-            image_.lightEffect() = effectCodes[static_cast<std::size_t>(line)];
+            kEffectSetting.set(image_, kEffectSetting.choices[static_cast<std::size_t>(line)].value);
         }
         state_.effectListOpen = false;
     } else if (state_.responseListOpen) {
         const int top = layoutSettingsPanel(state_).T;
-        if (inResponseLines(x, y, top)) {
+        if (responseLinesRect(top).contains(x, y)) {
             const int line = (y - top) / kListLineHeight;
             state_.responseHover = static_cast<std::uint8_t>(line);
-            image_.keyResponse() = static_cast<std::uint8_t>(line + 1);
+            kKeyResponseSetting.set(image_, static_cast<std::uint8_t>(kKeyResponseSetting.min + line));
         }
         state_.responseListOpen = false;
     } else if (state_.helpShown) {
@@ -110,16 +110,16 @@ void ClickRouter::runZone(int zone) {
             state_.effectListOpen = true;
             break;
         case kZoneDirectionTop:
-            image_.lightDirection() = 3;
+            kDirectionSetting.set(image_, code(WaveDirection::Top));
             break;
         case kZoneDirectionBottom:
-            image_.lightDirection() = 4;
+            kDirectionSetting.set(image_, code(WaveDirection::Bottom));
             break;
         case kZoneDirectionRight:
-            image_.lightDirection() = 2;
+            kDirectionSetting.set(image_, code(WaveDirection::Right));
             break;
         case kZoneDirectionLeft:
-            image_.lightDirection() = 1;
+            kDirectionSetting.set(image_, code(WaveDirection::Left));
             break;
         case kZoneMacroManager:
             host_.openMacroManager();

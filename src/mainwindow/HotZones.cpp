@@ -3,13 +3,14 @@
 #include <array>
 #include <vector>
 
+#include "common/HitRect.h"
 #include "mainwindow/SettingsPanel.h"
 
 namespace tarnholt {
 
-std::vector<ZoneRect> activeHotZones(const MainWindowState& state) {
+std::vector<HotZoneRect> activeHotZones(const MainWindowState& state) {
     const PanelLayout l = layoutSettingsPanel(state);
-    std::vector<ZoneRect> zones = {
+    std::vector<HotZoneRect> zones = {
         {kZoneHelp, 936, 5, 952, 20},
         {kZoneMinimise, 957, 5, 973, 20},
         {kZoneClose, 978, 5, 994, 20},
@@ -41,9 +42,8 @@ std::vector<ZoneRect> activeHotZones(const MainWindowState& state) {
 }
 
 std::optional<int> hitTestZone(const MainWindowState& state, int x, int y) {
-    for (const ZoneRect& zone : activeHotZones(state)) {
-        if (zone.contains(x, y)) return zone.id;
-    }
+    const std::vector<HotZoneRect> zones = activeHotZones(state);
+    if (const auto hit = firstHit(zones, x, y)) return zones[*hit].id;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/HitRect.h"
 #include "mainwindow/MainWindowState.h"
 
 namespace tarnholt {
@@ -34,15 +35,14 @@ enum HotZone : int {
     kZoneWinLockOff = 32,
 };
 
-// A zone's rectangle, all four edges included.
-struct ZoneRect {
+// A zone and its rectangle.
+struct HotZoneRect {
     int id;
-    int left, top, right, bottom;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    HitRect rect;
 };
 
 // The zones tested in the state, in the fixed test order.
-std::vector<ZoneRect> activeHotZones(const MainWindowState& state);
+std::vector<HotZoneRect> activeHotZones(const MainWindowState& state);
 
 // The first zone containing (x, y) in the fixed test order, with the panel laid out from the
 // section flags; zones inside a collapsed section are skipped, except the Win Lock pair.

@@ -3,7 +3,7 @@
 namespace tarnholt {
 
 // Picture coordinates {left, top, right, bottom}, by key index.
-const std::array<KeyRect, kKeyCount> keyRects = {{
+const std::array<HitRect, kKeyCount> keyRects = {{
     {22, 78, 45, 101},     // 0 Esc
     {69, 78, 92, 101},     // 1 F1
     {93, 78, 116, 101},    // 2 F2
@@ -115,15 +115,9 @@ const std::array<KeyRect, kKeyCount> keyRects = {{
 }};
 
 std::uint8_t hitTestKey(int x, int y) {
-    const int px = x - kKeyboardOriginX;
-    const int py = y - kKeyboardOriginY;
-    for (std::size_t i = 0; i < keyRects.size(); ++i) {
-        if (keyRects[i].contains(px, py)) {
-            if (i == 96 || i == 100) return kNoKey;
-            return static_cast<std::uint8_t>(i);
-        }
-    }
-    return kNoKey;
+    const auto key = firstHit(keyRects, x - kKeyboardOriginX, y - kKeyboardOriginY);
+    if (!key || *key == 96 || *key == 100) return kNoKey;
+    return static_cast<std::uint8_t>(*key);
 }
 
 }  // namespace tarnholt

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kFace = "黑体";
 
 void copyKey(Canvas& canvas, const std::filesystem::path& lit, std::size_t key) {
-    const KeyRect& r = keyRects[key];
+    const HitRect& r = keyRects[key];
     if (r.empty()) return;  // not on the picture
     canvas.copyImageRect(lit, r.left, r.top, r.right - r.left, r.bottom - r.top, r.left + kKeyboardOriginX,
                          r.top + kKeyboardOriginY);

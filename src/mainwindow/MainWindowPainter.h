@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/Canvas.h"
+#include "common/HitRect.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SkinFolders.h"
 #include "mainwindow/SkinSlider.h"
@@ -18,6 +19,7 @@ inline constexpr int kHelpTop = 22;
 inline constexpr int kHelpRight = 996;
 inline constexpr int kHelpBottom = 99;
 inline constexpr int kHelpRowHeight = 25;
+inline constexpr HitRect kHelpArea{kHelpLeft, kHelpTop, kHelpRight, kHelpBottom};
 // No real site exists for the maker: a reserved example domain stands in for it.
 inline constexpr std::string_view kMakerSite = "https://www.tarnholt.example/";
 // The overlay shows the address without its scheme and closing slash: the whole address is wider

@@ -4,17 +4,19 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "common/Canvas.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SkinSlider.h"
+#include "settings/SettingDescriptors.h"
 #include "settings/SettingsImage.h"
 
 namespace tarnholt {
 
-inline constexpr std::array<std::uint8_t, 6> effectCodes = {1, 2, 3, 4, 5, 6};
-extern const std::array<const char*, 6> effectNames;
-extern const std::array<const char*, 10> responseTexts;  // line i stands for keyResponse i + 1
+// The effect list shows kEffectSetting's choices in their order; the response list one line per
+// key response value from its minimum up, "2ms" to "20ms".
+std::string responseListText(int line);
 
 // Section tops: M macro manager, G game mode, R key response time, P report rate; T the top of
 // the response list, which opens upwards from the response bar.
@@ -29,6 +31,8 @@ struct PanelLayout {
 PanelLayout layoutSettingsPanel(const MainWindowState& state);
 
 // The effect list's six and the response list's ten lines, 20 pixels each.
+inline constexpr int kEffectLines = static_cast<int>(kEffectSetting.choices.size());
+inline constexpr int kResponseLines = kKeyResponseSetting.max - kKeyResponseSetting.min + 1;
 inline constexpr int kEffectListTop = 173;
 inline constexpr int kListLineHeight = 20;
 

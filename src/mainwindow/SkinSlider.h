@@ -4,11 +4,15 @@
 
 #include "common/Canvas.h"
 #include "mainwindow/SkinFolders.h"
+#include "settings/SettingDescriptors.h"
 #include "settings/SettingsImage.h"
 
 namespace tarnholt {
 
 enum SliderId : int { kSpeedSlider = 1007, kReportRateSlider = 1010, kBrightnessSlider = 1017 };
+
+// The setting a slider changes; its range is the slider's.
+const SettingDescriptor& sliderSetting(int id);
 
 inline constexpr int kSliderTrackWidth = 220;
 inline constexpr int kSliderTrackHeight = 17;

@@ -1,13 +1,14 @@
 #include "profiles/ProfileDialog.h"
 
+#include "common/HitRect.h"
+
 namespace tarnholt {
 
 namespace {
 
 struct Area {
-    int left, top, right, bottom;  // edges included
+    HitRect rect;
     ProfileAreaHit hit;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
 constexpr Area kAreas[] = {
@@ -28,15 +29,14 @@ ScreenPoint profileDialogPosition(ScreenPoint mainWindowTopLeft) {
 }
 
 ProfileAreaHit hitTestProfileArea(int x, int y) {
-    for (const Area& area : kAreas)
-        if (area.contains(x, y)) return area.hit;
+    if (const auto hit = firstHit(kAreas, x, y)) return kAreas[*hit].hit;
     return {};
 }
 
 std::vector<ProfileArea> profileDialogAreas() {
     std::vector<ProfileArea> areas;
     for (const Area& area : kAreas)
-        areas.push_back({area.left, area.top, area.right, area.bottom, area.hit});
+        areas.push_back({area.rect.left, area.rect.top, area.rect.right, area.rect.bottom, area.hit});
     return areas;
 }
 

@@ -36,17 +36,6 @@ static_assert(kKeyEnableBits + kKeyEnableBitsSize == kWinLock);
 static_assert(kWinLock + 3 == kSize);
 }  // namespace image_layout
 
-// Lighting effect codes as the keyboard stores them.
-enum class LightEffect : std::uint8_t {
-    AllOn = 1,
-    Breathing = 2,
-    Wave = 3,
-    FadeOnPress = 4,
-    Marquee = 5,
-    Ripple = 6
-};
-enum class WaveDirection : std::uint8_t { Left = 1, Right = 2, Top = 3, Bottom = 4 };
-
 struct SettingsImage {
     std::array<std::uint8_t, image_layout::kSize> bytes{};
 

@@ -8,6 +8,10 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The help lists every setting's range.
+"$cli" --help | grep -qF "(effect 1..6, speed 0..9, brightness 0..50, direction 1..4, game-mode 0|1, win-lock 0|1, key-response 1..10, report-rate 0..3)" ||
+    fail "--help does not list the settings' ranges"
+
 "$cli" --emulate=kb.state --folder=. --trace=trace.txt set brightness=20 > out.txt
 grep -qx "written: lighting" out.txt || fail "set did not report the lighting written: $(cat out.txt)"
 [ "$(stat -c %s keymap.bin)" = 204340 ] || fail "the state file was not written whole"

@@ -63,7 +63,7 @@ TEST(MainWindowPicture, EverySectionOpenWithAListAndAHoverKey) {
     const QImage unlit = loadSkinImage(QString::fromStdString((folder / "png/kb_BK.png").string()));
     const QImage lit = loadSkinImage(QString::fromStdString((folder / "png/kb_hl.png").string()));
     for (std::size_t key : {std::size_t{45}, std::size_t{42}}) {
-        const KeyRect& r = keyRects[key];
+        const HitRect& r = keyRects[key];
         const QPoint inside((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         EXPECT_EQ(picture.pixel(inside + QPoint(kKeyboardOriginX, kKeyboardOriginY)), lit.pixel(inside))
             << key;

@@ -15,6 +15,7 @@
 #include "keycodes/KeyCodeTable.h"
 #include "keycodes/KeyLayout.h"
 #include "settings/DefaultKeyTable.h"
+#include "settings/SettingDescriptors.h"
 #include "settings/StateFile.h"
 
 namespace tarnholt::cli {
@@ -35,32 +36,23 @@ std::string firmwareText(const DeviceVersion& version) {
     return std::to_string(version[0]) + "." + std::to_string(version[1]);
 }
 
-// The settings `set` changes, with their ranges and where they live in the image.
-struct Setting {
-    const char* name;
-    int min;
-    int max;
-    std::uint8_t& (SettingsImage::*field)();
-};
-const Setting kSettings[] = {
-    {"effect", 1, 6, &SettingsImage::lightEffect},
-    {"speed", 0, 9, &SettingsImage::lightSpeed},
-    {"brightness", 0, 50, &SettingsImage::lightBrightness},
-    {"direction", 1, 4, &SettingsImage::lightDirection},
-    {"game-mode", 0, 1, &SettingsImage::gameMode},
-    {"win-lock", 0, 1, &SettingsImage::winLock},
-    {"key-response", 1, 10, &SettingsImage::keyResponse},
-    {"report-rate", 0, 3, &SettingsImage::reportRate},
-};
-
-const char* effectName(std::uint8_t effect) {
-    static const char* const names[] = {"all on", "breathing", "wave", "fade on press", "marquee", "ripple"};
-    return effect >= 1 && effect <= 6 ? names[effect - 1] : "unknown";
+// The settings `set` changes, with their ranges: "effect 1..6, speed 0..9, ...".
+std::string settingRanges() {
+    std::string ranges;
+    for (const SettingDescriptor* setting : kSettingDescriptors)
+        ranges += (ranges.empty() ? "" : ", ") + std::string(setting->name) + " " + setting->rangeText();
+    return ranges;
 }
 
-const char* directionName(std::uint8_t direction) {
-    static const char* const names[] = {"left", "right", "top", "bottom"};
-    return direction >= 1 && direction <= 4 ? names[direction - 1] : "unknown";
+// A setting's value for people: "3 (wave)", "20 ms", "5 of 0..9".
+std::string valueForPeople(const SettingDescriptor& setting, std::uint8_t value) {
+    const std::string number = std::to_string(value);
+    if (setting.kind != SettingKind::Range) {
+        const SettingChoice* choice = setting.choiceFor(value);
+        return number + " (" + (choice != nullptr ? choice->name : "unknown") + ")";
+    }
+    if (setting.unit != nullptr) return number + " (" + setting.unitText(value) + ")";
+    return number + " of " + setting.rangeText();
 }
 
 // The name of the first key of the picture that uses each key table slot.
@@ -76,37 +68,27 @@ void printJson(std::ostream& out, const Settings& settings) {
     nlohmann::json slots = nlohmann::json::array();
     for (std::size_t slot = 0; slot < image_layout::kMacroSlotCount; ++slot)
         slots.push_back(hexBytes(image.macroSlot(slot)));
-    const nlohmann::json json = {
+    nlohmann::json json = {
         {"firmware", firmwareText(settings.deviceVersion)},
-        {"effect", image.lightEffect()},
-        {"speed", image.lightSpeed()},
-        {"brightness", image.lightBrightness()},
         {"aux", image.lightAux()},
-        {"direction", image.lightDirection()},
-        {"gameMode", image.gameMode()},
-        {"winLock", image.winLock()},
-        {"keyResponse", image.keyResponse()},
-        {"reportRate", image.reportRate()},
         {"keyTable", hexBytes(image.keyTable())},
         {"keyEnableBits", hexBytes(image.keyEnableBits())},
         {"macroSlots", slots},
     };
+    for (const SettingDescriptor* setting : kSettingDescriptors)
+        json[setting->key] = setting->get(image);
     out << json.dump(2) << "\n";
 }
 
 void printForPeople(std::ostream& out, const Settings& settings) {
     const auto& image = settings.image;
-    out << "firmware       " << firmwareText(settings.deviceVersion) << "\n"
-        << "effect         " << int(image.lightEffect()) << " (" << effectName(image.lightEffect()) << ")\n"
-        << "speed          " << int(image.lightSpeed()) << " of 0..9\n"
-        << "brightness     " << int(image.lightBrightness()) << " of 0..50\n"
-        << "direction      " << int(image.lightDirection()) << " (" << directionName(image.lightDirection())
-        << ")\n"
-        << "aux            " << int(image.lightAux()) << "\n"
-        << "game mode      " << (image.gameMode() != 0 ? "on" : "off") << "\n"
-        << "win lock       " << (image.winLock() == 1 ? "on" : "off") << "\n"
-        << "key response   " << int(image.keyResponse()) << " (" << 2 * image.keyResponse() << " ms)\n"
-        << "report rate    " << int(image.reportRate()) << " of 0..3\n";
+    const auto line = [&out](const std::string& name, const std::string& value) {
+        out << name << std::string(name.size() < 15 ? 15 - name.size() : 1, ' ') << value << "\n";
+    };
+    line("firmware", firmwareText(settings.deviceVersion));
+    for (const SettingDescriptor* setting : kSettingDescriptors)
+        line(setting->name, valueForPeople(*setting, setting->get(image)));
+    line("aux", std::to_string(image.lightAux()));
 
     const auto names = slotKeyNames();
     const auto& factory = defaultKeyTable();
@@ -158,28 +140,27 @@ int show(CliContext& context) {
 
 int set(CliContext& context) {
     // Every assignment is checked before anything is opened or sent.
-    std::vector<std::pair<const Setting*, std::uint8_t>> changes;
+    std::vector<std::pair<const SettingDescriptor*, std::uint8_t>> changes;
     for (const auto& arg : context.args) {
         const auto equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const auto setting =
-            std::ranges::find_if(kSettings, [&](const Setting& s) { return name == s.name; });
-        if (equals == std::string::npos || setting == std::end(kSettings)) {
+        const SettingDescriptor* setting = findSetting(name);
+        if (equals == std::string::npos || setting == nullptr) {
             context.err << "tarnholt-cli: not a setting: " << arg << " (names: ";
-            for (const auto& s : kSettings)
-                context.err << s.name << (&s == std::end(kSettings) - 1 ? ")\n" : ", ");
+            for (const SettingDescriptor* s : kSettingDescriptors)
+                context.err << s->name << (s == kSettingDescriptors.back() ? ")\n" : ", ");
             return kExitUsage;
         }
         const std::string text = arg.substr(equals + 1);
         int value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-            value < setting->min || value > setting->max) {
-            context.err << "tarnholt-cli: " << name << " must be a whole number from " << setting->min
-                        << " to " << setting->max << ", not \"" << text << "\"\n";
+            !setting->inRange(value)) {
+            context.err << "tarnholt-cli: " << name << " must be a whole number from " << int(setting->min)
+                        << " to " << int(setting->max) << ", not \"" << text << "\"\n";
             return kExitUsage;
         }
-        changes.emplace_back(&*setting, static_cast<std::uint8_t>(value));
+        changes.emplace_back(setting, static_cast<std::uint8_t>(value));
     }
     if (changes.empty()) {
         context.err << "tarnholt-cli: set needs at least one NAME=VALUE\n";
@@ -192,7 +173,7 @@ int set(CliContext& context) {
         context.err << "tarnholt-cli: warning: " << loaded.error() << "\n";
     auto& image = session->settings().image;
     for (const auto& [setting, value] : changes)
-        (image.*(setting->field))() = value;
+        setting->set(image, value);
     return session->sync(context);
 }
 
@@ -233,9 +214,7 @@ const CliRegistration showCommand{
     {"show", "show [--json]", "read everything from the keyboard and print it", show}};
 const CliRegistration setCommand{
     {"set", "set NAME=VALUE...",
-     "change settings, then write the changed regions to the keyboard "
-     "(effect 1..6, speed 0..9, brightness 0..50, direction 1..4, game-mode 0|1, "
-     "win-lock 0|1, key-response 1..10, report-rate 0..3)",
+     "change settings, then write the changed regions to the keyboard (" + settingRanges() + ")",
      set}};
 const CliRegistration resetCommand{{"factory-reset", "factory-reset",
                                     "restore the keyboard's defaults and read them back",

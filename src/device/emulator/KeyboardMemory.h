@@ -2,15 +2,9 @@
 // What the keyboard itself keeps across commands and power cycles: the values every read command
 // returns and every write command changes.
 //
-// Factory defaults (what a new keyboard and the factory reset command hold):
-//   lighting      effect 1 (all on), speed 5 (stored as 10 - 5 = 5), brightness 50, aux 0,
-//                 direction 1 (left)
-//   game mode     0 (off)
-//   report rate   3 (the fastest position of the report-rate slider)
-//   key response  1 (2 ms)
-//   key table     defaultKeyTable()
-//   enable bits   all 21 bytes 0xFF (every key works, Win Lock off)
-//   macro slots   all zero
+// Factory defaults (what a new keyboard and the factory reset command hold): each setting's
+// `factory` value (settings/SettingDescriptors.h), aux 0, the key table defaultKeyTable(), every
+// enable bit set, every macro slot zero.
 // The firmware version is not a setting: a factory reset keeps it.
 
 #include <array>
@@ -25,8 +19,7 @@
 namespace tarnholt {
 
 struct KeyboardMemory {
-    // In wire order: effect, 10 - speed (the keyboard holds the inverted speed), brightness, aux,
-    // direction.
+    // In wire order: effect, speed as the keyboard holds it (inverted), brightness, aux, direction.
     std::array<std::uint8_t, image_layout::kLightingSize> lighting{};
     std::uint8_t gameMode = 0;
     std::uint8_t reportRate = 0;

@@ -11,6 +11,7 @@
 #include "fakes/RecordingSink.h"
 #include "fakes/VirtualPacer.h"
 #include "keycodes/KeyLayout.h"
+#include "settings/SettingDescriptors.h"
 
 namespace tarnholt {
 namespace {
@@ -389,6 +390,15 @@ TEST_F(LinkFixture, AfterAResetThatWasNotReadBackASaveSendsEverything) {
     EXPECT_EQ(memory.macroSlot(3)[0], 0x42);
     settle();
     EXPECT_EQ(link.syncToDevice().outcome, SyncResult::Outcome::NothingChanged);  // known again
+}
+
+// The emulator's factory memory is the settings' factory values, through the keyboard's encoding.
+TEST_F(LinkFixture, AfterAFactoryResetEverySettingReadsBackAtItsFactoryValue) {
+    readKeyboard();
+    ASSERT_TRUE(link.factoryReset().ok());
+    ASSERT_TRUE(link.readAllSettings().ok());
+    for (const SettingDescriptor* setting : kSettingDescriptors)
+        EXPECT_EQ(setting->get(settings->image), setting->factory) << setting->name;
 }
 
 TEST_F(LinkFixture, FactoryResetThenReadBack) {

@@ -19,9 +19,9 @@ class FakeSkinSliders : public SkinSliders {
         bool visible = false;
     };
     std::map<int, Slider> sliders = {
-        {kSpeedSlider, {9, {0, 0, 0, 28, 278, 220, 17}, false}},
-        {kBrightnessSlider, {50, {1, 0, 0, 28, 230, 220, 17}, false}},
-        {kReportRateSlider, {3, {1, 0, 0, 28, 530, 220, 17}, false}},
+        {kSpeedSlider, {kSpeedSetting.max, {0, 0, 0, 28, 278, 220, 17}, false}},
+        {kBrightnessSlider, {kBrightnessSetting.max, {1, 0, 0, 28, 230, 220, 17}, false}},
+        {kReportRateSlider, {kReportRateSetting.max, {1, 0, 0, 28, 530, 220, 17}, false}},
     };
     std::vector<std::string> moves;
 

@@ -48,11 +48,11 @@ struct Rig {
     }
     void open(const KeyFunctionRecord& record, bool enabled = true) { logic.open(record, enabled, *library); }
     KeyMapEnd click(std::uint8_t button) {
-        const KeyMapRect r = kKeyMapButtons[button].rect;
+        const HitRect r = kKeyMapButtons[button].rect;
         return logic.onLeftButtonUp((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     KeyMapEnd clickArea(int area) {
-        const KeyMapRect r = actionAreaRect(area);
+        const HitRect r = actionAreaRect(area);
         return logic.onLeftButtonUp((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     KeyMapEnd tab(int t) { return click(keymap_buttons::kFirstTab + t); }

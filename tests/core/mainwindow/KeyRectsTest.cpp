@@ -35,7 +35,7 @@ TEST(HitTestKey, MapsWindowPointsToKeys) {
 
 TEST(KeyRects, EveryKeyOnThePictureFitsTheDrawnPicture) {
     for (std::size_t i = 0; i < keyRects.size(); ++i) {
-        const KeyRect& r = keyRects[i];
+        const HitRect& r = keyRects[i];
         EXPECT_EQ(r.empty(), i >= 16 && i <= 19) << i;
         if (r.empty()) continue;
         EXPECT_LT(r.left, r.right) << i;

@@ -102,7 +102,8 @@ TEST_F(PanelPaint, SliderVisibilityFollowsTheEffect) {
         EXPECT_TRUE(sliders.visible(kBrightnessSlider)) << int(c.effect);
         EXPECT_TRUE(sliders.visible(kReportRateSlider)) << int(c.effect);
         int drawnNames = 0;
-        for (const char* name : effectNames) {
+        for (const auto& choice : kEffectSetting.choices) {
+            const char* name = text(choice.label);
             drawnNames += canvas.indexOf(std::string("text ") + name + " 28,158 #ffffff 14") >= 0;
         }
         EXPECT_EQ(drawnNames, c.name ? 1 : 0) << int(c.effect);
