@@ -28,6 +28,7 @@
 #include "mainwindow/SkinSlider.h"
 #include "settings/Settings.h"
 
+class QMenu;
 class QSystemTrayIcon;
 
 namespace tarnholt {
@@ -40,6 +41,8 @@ inline constexpr const char* kNoAccessNotice =
     "系统检测到游戏键盘，但当前用户没有访问它的权限。\n"
     "请安装 tarnholt 软件包（或把 udev 规则 70-tarnholt.rules 放入 /etc/udev/rules.d/），"
     "然后拔下键盘并重新插入。";
+// The tray's notice after a profile chosen from its menu went onto the keyboard; the name follows.
+inline constexpr const char* kProfileApplied = "已应用配置文件：";
 inline constexpr const char* kNotificationFailed = "Cannot register for Wdm2 class device notification";
 
 class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
@@ -59,6 +62,11 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     ClickRouter& router() { return router_; }
     CBitSlider& slider(int id);
     QSystemTrayIcon* tray() const { return tray_; }
+    // The tray's menu: the profiles (listed when it opens), then 退出.
+    QMenu* trayMenu();
+    // A profile chosen from the tray: loaded and saved to the keyboard as 加载 then 保存 would;
+    // false when it was not found, not readable or refused.
+    bool applyProfile(const QString& name);
     // The notice shown in the window when no keyboard is found and no tray exists.
     QMessageBox* noKeyboardNotice() const { return notice_; }
     // Why no keyboard can be used, as the notice and the tray balloon say it: none found, or one
@@ -150,6 +158,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     DeviceVersion fileVersion_{};
     UdevMonitor udev_;
     QSystemTrayIcon* tray_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
     QPointer<QMessageBox> notice_;
     bool shouldShow_ = true;
     bool arrivalPending_ = false;

@@ -9,13 +9,14 @@
 #include "CliRegistry.h"
 #include "CliSession.h"
 #include "common/PathText.h"
+#include "profiles/ProfileApply.h"
 #include "profiles/ProfileStore.h"
 #include "settings/Settings.h"
 
 namespace tarnholt::cli {
 namespace {
 
-constexpr const char* kUsage = "profile list|new|save NAME|load NAME";
+constexpr const char* kUsage = "profile list|new|save NAME|load NAME|apply NAME";
 
 int exitCodeOf(const ProfileResult& result, std::ostream& err) {
     if (!result.error.empty()) err << "tarnholt-cli: " << result.error << "\n";
@@ -70,7 +71,7 @@ int loadProfile(CliContext& context, const std::string& name) {
         if (!result.ok()) return exitCodeOf(result, context.err);
         // A profile made by New and never saved into has an all-zero image: on the keyboard it
         // would disable every key.
-        if (session.settings().image == SettingsImage{}) {
+        if (switchesKeyboardOff(session.settings().image)) {
             context.err
                 << "tarnholt-cli: profile " << name
                 << " holds no settings (made by 'profile new' and never saved into); nothing was written\n";
@@ -84,13 +85,14 @@ int loadProfile(CliContext& context, const std::string& name) {
 int runProfile(CliContext& context) {
     const auto& args = context.args;
     const std::string sub = args.empty() ? "" : args[0];
-    const bool named = sub == "save" || sub == "load";
+    const bool named = sub == "save" || sub == "load" || sub == "apply";
     if (!(named ? args.size() == 2 : args.size() == 1 && (sub == "list" || sub == "new"))) {
         context.err << "usage: tarnholt-cli " << kUsage << "\n";
         return kExitUsage;
     }
     if (sub == "save") return saveProfile(context, args[1]);
-    if (sub == "load") return loadProfile(context, args[1]);
+    // Applying is loading: the profile goes to the keyboard and the state file at once.
+    if (sub == "load" || sub == "apply") return loadProfile(context, args[1]);
 
     // Listing and making profiles need no keyboard.
     const auto folders = resolveFolders(context);
@@ -104,7 +106,7 @@ int runProfile(CliContext& context) {
 }
 
 const CliRegistration profile{{"profile", kUsage,
-                               "list the profiles, make one, save the configuration into one, load one",
+                               "list the profiles, make one, save the configuration into one, load (apply) one onto the keyboard",
                                runProfile}};
 
 }  // namespace
