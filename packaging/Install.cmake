@@ -1,11 +1,12 @@
 # Installing the tool (cmake --install, and the Debian package built from it): both executables in
 # bin/, the read-only program folder share/tarnholt (skin, controls' bitmaps, VER.bin; the updater
-# belongs there too), the desktop entry, its icon, the AppStream metainfo and the keyboard's device
-# rule. Installed, the program writes only into the user's data folder.
+# belongs there too), the desktop entry, its icon, the AppStream metainfo, the keyboard's device
+# rule, both manual pages and the copyright file. Installed, the program writes only into the
+# user's data folder.
 
 set(tarnholt_linux "${CMAKE_CURRENT_LIST_DIR}/linux")
 set(tarnholt_program_folder "${CMAKE_INSTALL_DATADIR}/tarnholt")
-set(tarnholt_app_id "example.tarnholt.Tarnholt")
+set(tarnholt_app_id "org.example.tarnholt")
 
 install(TARGETS Tarnholt tarnholt-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # The build names the window's executable as the Windows tool does; on a Linux system commands
@@ -32,6 +33,32 @@ install(FILES "${tarnholt_linux}/${tarnholt_app_id}.metainfo.xml" DESTINATION "$
 install(DIRECTORY "${CMAKE_BINARY_DIR}/src/icons/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
 # udev reads rules from lib/udev/rules.d under the prefix, whatever the library folder is called.
 install(FILES "${tarnholt_linux}/70-tarnholt.rules" DESTINATION "lib/udev/rules.d")
+install(FILES "${tarnholt_linux}/copyright" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tarnholt")
+
+# The manual pages, compressed as Debian installs them (gzip -n: no name or time inside, so the
+# package builds the same twice). tarnholt-cli's command list comes from the built tool's --help.
+set(tarnholt_man "${CMAKE_BINARY_DIR}/man")
+add_custom_command(OUTPUT "${tarnholt_man}/tarnholt.1"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${tarnholt_man}"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${tarnholt_linux}/man/tarnholt.1" "${tarnholt_man}/tarnholt.1"
+  DEPENDS "${tarnholt_linux}/man/tarnholt.1"
+  VERBATIM)
+add_custom_command(OUTPUT "${tarnholt_man}/tarnholt-cli.1"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${tarnholt_man}"
+  COMMAND bash "${tarnholt_linux}/man/command-list.sh" $<TARGET_FILE:tarnholt-cli>
+          "${tarnholt_linux}/man/tarnholt-cli.1.in" "${tarnholt_man}/tarnholt-cli.1"
+  DEPENDS tarnholt-cli "${tarnholt_linux}/man/tarnholt-cli.1.in" "${tarnholt_linux}/man/command-list.sh"
+  VERBATIM)
+set(tarnholt_man_pages)
+foreach(page tarnholt.1 tarnholt-cli.1)
+  add_custom_command(OUTPUT "${tarnholt_man}/${page}.gz"
+    COMMAND gzip -9n -f -k "${tarnholt_man}/${page}"
+    DEPENDS "${tarnholt_man}/${page}"
+    VERBATIM)
+  list(APPEND tarnholt_man_pages "${tarnholt_man}/${page}.gz")
+endforeach()
+add_custom_target(tarnholt_man_pages ALL DEPENDS ${tarnholt_man_pages})
+install(FILES ${tarnholt_man_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 # The Debian package: cpack -G DEB in the build folder.
 set(CPACK_GENERATOR "DEB")

@@ -22,11 +22,15 @@ packages=(
   # desk tests over the accessibility bus: the bus and its registry, and a client that walks the
   # tree and invokes actions as a screen reader does
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+  # desk tests: the stacking order of the windows (xwininfo)
+  x11-utils
   # opening files, folders and web pages with the desktop's default program
   xdg-utils
   # the Debian package (dpkg-shlibdeps finds its library dependencies) and the checks of the
   # installed desktop entry and AppStream metainfo
   dpkg-dev appstream desktop-file-utils
+  # the check of the manual pages (groff renders them with warnings on)
+  groff-base
 )
 if [ "${1:-}" = windows ]; then
   packages+=(

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the tool. With no keyboard attached the tool runs
-# against its built-in keyboard emulator.
+# Installs what is missing, builds, and runs the tool: against the keyboard when one is connected,
+# against the built-in keyboard emulator when none is (scripts/launch.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/bootstrap.sh"

@@ -1,5 +1,6 @@
 # The Qt application: skinned controls, the window, the skin generator and the Tarnholt executable.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Gui Core)
+# Network: the local socket on which the running window hears a later start of the program.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Gui Core Network)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBUDEV REQUIRED IMPORTED_TARGET libudev)
 
@@ -25,7 +26,8 @@ endforeach()
 list(FILTER gui_sources EXCLUDE REGEX "/app/main\\.cpp$")
 add_library(tarnholt_gui STATIC ${gui_sources})
 target_include_directories(tarnholt_gui PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-target_link_libraries(tarnholt_gui PUBLIC tarnholt_core Quillane Qt6::Widgets Qt6::Gui Qt6::Core PkgConfig::LIBUDEV)
+target_link_libraries(tarnholt_gui PUBLIC tarnholt_core Quillane Qt6::Widgets Qt6::Gui Qt6::Core Qt6::Network
+  PkgConfig::LIBUDEV)
 if(TARGET tarnholt_hidapi)
   target_link_libraries(tarnholt_gui PUBLIC tarnholt_hidapi)
   target_compile_definitions(tarnholt_gui PRIVATE TARNHOLT_HAVE_HIDAPI=1)

@@ -3,11 +3,17 @@
 namespace tarnholt {
 
 const char* const kAppUsage =
-    "usage: Tarnholt [--emulate[=STATE_FILE]] [--folder=DIR] [--screenshot=FILE]\n"
-    "  --emulate[=STATE_FILE]  use the built-in keyboard emulator (its memory kept in STATE_FILE)\n"
-    "  --folder=DIR            one folder for the data files and the skin (default: beside the program;\n"
-    "                          installed: share/tarnholt and $XDG_DATA_HOME/tarnholt)\n"
-    "  --screenshot=FILE       save the main window as PNG once the settings are loaded, then exit\n";
+    "usage: tarnholt [--emulate[=STATE_FILE]] [--folder=DIR] [--screenshot=FILE]\n"
+    "The configuration tool of the Tarnholt gaming keyboard (USB 04D9:A12B).\n"
+    "  --emulate[=STATE_FILE]  use the built-in keyboard emulator instead of the keyboard (its memory\n"
+    "                          kept in STATE_FILE); without it and without a keyboard the window\n"
+    "                          waits for one (in the tray, if there is one)\n"
+    "  --folder=DIR            the data folder (keymap.bin, MacroDefine.bin, Configure/); default:\n"
+    "                          $XDG_DATA_HOME/tarnholt once installed, else beside the program. Run\n"
+    "                          from the build folder it holds the skin and VER.bin too\n"
+    "  --screenshot=FILE       save the main window as PNG once the settings are loaded, then exit\n"
+    "  --help                  print this help and exit\n"
+    "  --version               print the version and exit\n";
 
 namespace {
 
@@ -21,7 +27,11 @@ std::optional<std::string> valueOf(const std::string& argument, const std::strin
 Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments) {
     AppOptions options;
     for (const std::string& argument : arguments) {
-        if (argument == "--emulate") {
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--emulate") {
             options.emulate = true;
         } else if (auto state = valueOf(argument, "--emulate")) {
             if (state->empty()) return Result<AppOptions>::failure("--emulate= needs a file name");

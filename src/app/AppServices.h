@@ -26,6 +26,8 @@ struct AppServices {
     std::function<void()> runSplash;
     // Whether the desktop has a system tray. Without one the window never hides away.
     bool trayAvailable = false;
+    // The device is the built-in emulator (--emulate): the window says so.
+    bool emulated = false;
     // A device needs time to settle after it arrived before its interfaces can be opened.
     std::chrono::milliseconds arrivalSettle{2000};
 };

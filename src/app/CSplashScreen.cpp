@@ -11,7 +11,7 @@ int CSplashScreen::ticks_ = 0;
 
 CSplashScreen::CSplashScreen(const QString& programFolder, QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      imagePath_(programFolder + QStringLiteral("/png/SplashScreen.png")) {
+      imagePath_(programFolder + QStringLiteral("/png/") + QString::fromUtf8(kSplashPicture)) {
     // Sized to the picture; a missing picture leaves nothing visible, and the timer still ends it.
     const QImage image = loadSkinImage(imagePath_);
     setFixedSize(image.size());

@@ -7,6 +7,9 @@
 
 namespace tarnholt {
 
+// In the skin folder "png".
+inline constexpr const char* kSplashPicture = "SplashScreen.png";
+
 class CSplashScreen : public QDialog {
     Q_OBJECT
   public:

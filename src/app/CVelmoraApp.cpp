@@ -1,16 +1,16 @@
 #include "app/CVelmoraApp.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/CSplashScreen.h"
 #include "app/CVelmoraDlg.h"
+#include "app/SingleInstance.h"
+#include "app/SkinCheck.h"
 #include "common/PosixShellLauncher.h"
 #include "controls/QtPrompter.h"
 #include "controls/SkinImages.h"
@@ -21,32 +21,19 @@
 
 namespace tarnholt {
 
-SingleInstance::SingleInstance(const QString& lockPath)
-    : lock_(lockPath.isEmpty() ? defaultLockPath() : lockPath) {
-    lock_.setStaleLockTime(0);  // a lock whose process is gone is taken over at once
+namespace {
+
+// An error before any window exists: on the error output, and in a message box unless the run
+// only makes a picture.
+void reportStartError(bool boxed, const QString& text, const QString& details) {
+    std::fprintf(stderr, "Tarnholt: %s\n", details.toLocal8Bit().constData());
+    if (boxed) QMessageBox::critical(nullptr, QStringLiteral("Tarnholt"), text);
 }
 
-QString SingleInstance::defaultLockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    return folder + QStringLiteral("/tarnholt-57D1171D-1a34-0804-8A3A-65ABA2150000.lock");
-}
-
-bool SingleInstance::acquire() {
-    return lock_.tryLock(0);
-}
+}  // namespace
 
 int CVelmoraApp::run() {
-    SingleInstance instance;
-    if (!instance.acquire()) {
-        if (!options_.screenshot.empty()) {
-            std::fprintf(stderr, "Tarnholt: %s\n", kAlreadyRunning);
-        } else {
-            QMessageBox::information(nullptr, QStringLiteral("Tarnholt"), QString::fromUtf8(kAlreadyRunning));
-        }
-        return 1;
-    }
-
+    const bool screenshot = !options_.screenshot.empty();
     const auto folders = prepareProgramFolders(options_.folder);
     if (!folders) {
         std::fprintf(stderr, "Tarnholt: %s\n", folders.error().c_str());
@@ -56,6 +43,28 @@ int CVelmoraApp::run() {
         std::fprintf(stderr, "Tarnholt: no such folder: %s\n", folders->data.c_str());
         return 2;
     }
+    if (const QStringList unusable = unusableWindowPictures(folders->program); !unusable.isEmpty()) {
+        reportStartError(!screenshot, QString::fromUtf8(kSkinPictureMissing).arg(unusable.join('\n')),
+                         QStringLiteral("skin picture missing or damaged: ") + unusable.join(QStringLiteral(", ")));
+        return 2;
+    }
+
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        if (!instance.error().isEmpty()) {
+            std::fprintf(stderr, "Tarnholt: %s\n", instance.error().toLocal8Bit().constData());
+            return 2;
+        }
+        if (screenshot) {
+            std::fprintf(stderr, "Tarnholt: %s\n", kAlreadyRunning);
+            return 1;
+        }
+        // The running copy comes to the front; this one has nothing more to do.
+        if (instance.askRunningToShow()) return 0;
+        QMessageBox::information(nullptr, QStringLiteral("Tarnholt"), QString::fromUtf8(kAlreadyRunning));
+        return 1;
+    }
+
     std::unique_ptr<HidBackend> backend;
     if (options_.emulate) {
         backend = std::make_unique<KeyboardEmulator>(EmulatorOptions{.stateFile = options_.emulatorState});
@@ -71,7 +80,6 @@ int CVelmoraApp::run() {
     PosixShellLauncher shell;
     QtPrompter prompter;
     CachedSkinImages images;
-    const bool screenshot = !options_.screenshot.empty();
     AppServices services{.folders = *folders,
                          .backend = *backend,
                          .pacer = pacer,
@@ -83,13 +91,20 @@ int CVelmoraApp::run() {
                                  CSplashScreen splash(QString::fromStdString(folders->program.string()));
                                  splash.exec();
                              },
-                         .trayAvailable = !screenshot && QSystemTrayIcon::isSystemTrayAvailable()};
+                         .trayAvailable = !screenshot && QSystemTrayIcon::isSystemTrayAvailable(),
+                         .emulated = options_.emulate};
 
     QApplication::setQuitOnLastWindowClosed(false);
     CVelmoraDlg dialog(services);
     prompter.setParent(&dialog);
     dialog.initialise();
     if (dialog.shouldShow()) dialog.show();
+    if (!screenshot) {
+        QObject::connect(&instance, &SingleInstance::showRequested, &dialog, &CVelmoraDlg::bringToFront);
+        if (!instance.listen())
+            std::fprintf(stderr, "Tarnholt: a later start cannot reach this window: %s\n",
+                         instance.error().toLocal8Bit().constData());
+    }
 
     int status = 0;
     if (screenshot) {

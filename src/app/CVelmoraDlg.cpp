@@ -10,6 +10,7 @@
 
 #include "app/MainWindowAccessible.h"
 #include "dialogs/CKeyMap.h"
+#include "mainwindow/EmulatorNote.h"
 #include "mainwindow/MainWindowPainter.h"
 #include "settings/StateFile.h"
 #include "update/VersionCheck.h"
@@ -66,6 +67,7 @@ CVelmoraDlg::~CVelmoraDlg() {
 QImage CVelmoraDlg::render() {
     canvas_.followScreenOf(*this);
     paintMainWindow(canvas_, folders_, state_, *settings_, *this);
+    if (services_.emulated) paintEmulatorNote(canvas_);
     return canvas_.finish();
 }
 

@@ -103,6 +103,9 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void deviceRemoved();
     // The tray icon was double-clicked.
     void trayDoubleClicked();
+    // A later start of the program asked for the window: it comes back as from the tray (or,
+    // without a tray, from being minimised).
+    void bringToFront();
 
   protected:
     bool event(QEvent* event) override;

@@ -30,7 +30,7 @@ void CVelmoraDlg::initialise() {
 
     if (auto version = loadVersionFile(services_.folders.program)) fileVersion_ = *version;
     // The window takes the size of its background picture (nothing visible without one).
-    const Size size = canvas_.imageSize(folders_.image("main.png"));
+    const Size size = canvas_.imageSize(folders_.image(kMainWindowPicture));
     setFixedSize(size.width, size.height);
     settings_->keyMarks.fill(0);
 

@@ -1,4 +1,5 @@
-// The tray icon: its menu, the double-click that brings the window back, the missing-keyboard balloon.
+// The tray icon: its menu, the double-click that brings the window back (as a later start of the
+// program does), the missing-keyboard balloon.
 #include "app/CVelmoraDlg.h"
 
 #include <QMenu>
@@ -73,6 +74,16 @@ void CVelmoraDlg::trayDoubleClicked() {
     } else {
         sendUserMessage(this, WM_TRAY_BALLOON, 15, 0);
     }
+}
+
+void CVelmoraDlg::bringToFront() {
+    if (tray_ != nullptr) {
+        trayDoubleClicked();
+        return;
+    }
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void CVelmoraDlg::onTrayBalloon(std::uintptr_t wParam) {

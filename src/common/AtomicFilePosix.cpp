@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 namespace tarnholt {
@@ -13,6 +15,18 @@ namespace tarnholt {
 namespace {
 std::string describe(const std::string& what, const std::filesystem::path& path, int error) {
     return what + " " + path.string() + ": " + std::strerror(error);
+}
+
+// The process's file creation mask. Linux shows it without changing it; elsewhere it is set and
+// put back at once.
+mode_t fileCreationMask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
 }
 }  // namespace
 
@@ -42,7 +56,9 @@ Status writeFileAtomically(const std::filesystem::path& target,
             done += static_cast<std::size_t>(n);
         }
     }
-    if (::fchmod(fd, 0644) != 0) return fail("cannot set permissions of", errno);
+    // mkstemp makes the file private; it gets the mode a plain new file of this user gets, so an
+    // export into a private folder, or under a strict umask, is not readable by others.
+    if (::fchmod(fd, 0666 & ~fileCreationMask()) != 0) return fail("cannot set permissions of", errno);
     if (::fsync(fd) != 0) return fail("cannot flush", errno);
     if (::close(fd) != 0) {
         const int error = errno;

@@ -38,7 +38,7 @@ void paintFocusMark(Canvas& canvas, const MainWindowState& state, const Settings
 
 Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState& state, Settings& settings,
                      SkinSliders& sliders) {
-    const Size size = canvas.beginSurface(folders.image("main.png"));
+    const Size size = canvas.beginSurface(folders.image(kMainWindowPicture));
     canvas.drawImage(folders.image("button-help-normal.png"), 936, 5);
     if (state.helpShown) {
         canvas.drawImage(folders.image("HelpWindow.png"), kHelpLeft, kHelpTop);

@@ -9,6 +9,9 @@
 
 namespace tarnholt {
 
+// The main window's background; its size is the window's.
+inline constexpr const char* kMainWindowPicture = "main.png";
+
 struct SkinFolders {
     std::filesystem::path skin;       // main window, panel, splash, slider thumb
     std::filesystem::path resources;  // bitmaps of the controls, by resource number

@@ -51,10 +51,14 @@ Result<fs::path> userDataFolder(const UserEnvironment& environment) {
 
 Result<ProgramFolders> locateProgramFolders(const fs::path& executableFolder, const fs::path& folderOption,
                                             const UserEnvironment& environment) {
-    if (!folderOption.empty()) return ProgramFolders{folderOption, folderOption};
     std::error_code error;
     const fs::path installed = (executableFolder / installedProgramFolder()).lexically_normal();
-    if (!fs::is_directory(installed, error)) return ProgramFolders{executableFolder, executableFolder};
+    if (!fs::is_directory(installed, error)) {
+        const fs::path& folder = folderOption.empty() ? executableFolder : folderOption;
+        return ProgramFolders{folder, folder};
+    }
+    // Installed, the skin and VER.bin come with the package whatever folder holds the data.
+    if (!folderOption.empty()) return ProgramFolders{installed, folderOption};
     auto data = userDataFolder(environment);
     if (!data) return data.status();
     return ProgramFolders{installed, *data};
@@ -80,14 +84,12 @@ Status createDataFolder(const fs::path& folder) {
 }
 
 Result<ProgramFolders> prepareProgramFolders(const fs::path& folderOption) {
-    Result<fs::path> executable = fs::path();
-    if (folderOption.empty()) {
-        executable = executableFolder();
-        if (!executable) return executable.status();
-    }
+    const Result<fs::path> executable = executableFolder();
+    if (!executable) return executable.status();
     auto folders = locateProgramFolders(*executable, folderOption, UserEnvironment::current());
     if (!folders) return folders;
-    if (folders->data != folders->program) {
+    // The user's own data folder is made on the first start; a folder named by --folder must exist.
+    if (folderOption.empty() && folders->data != folders->program) {
         if (Status made = createDataFolder(folders->data); !made) return made;
     }
     return folders;

@@ -4,10 +4,10 @@
 //     the updater;
 //   - the data folder, the only place the program writes: "keymap.bin", "MacroDefine.bin",
 //     "Configure".
-// Run from the build folder, or with --folder, both are the one folder, as they always were.
-// Installed (the executable in <prefix>/bin, its files in <prefix>/share/tarnholt) the data folder
-// is the user's $XDG_DATA_HOME/tarnholt (default ~/.local/share/tarnholt), so nothing is ever
-// written under the prefix. Code below the window layer takes the folders as parameters; only the
+// Run from the build folder both are the one folder, as they always were: the executable's, or
+// the one --folder names. Installed (the executable in <prefix>/bin, its files in
+// <prefix>/share/tarnholt) the data folder is the user's $XDG_DATA_HOME/tarnholt (default
+// ~/.local/share/tarnholt), or the one --folder names, so nothing is ever written under the prefix. Code below the window layer takes the folders as parameters; only the
 // program's entry points look for them.
 
 #include <filesystem>
@@ -42,10 +42,10 @@ struct UserEnvironment {
 // base directory rules say to ignore a relative one). A failure when no home folder is known.
 Result<std::filesystem::path> userDataFolder(const UserEnvironment& environment);
 
-// The folders of an executable lying in `executableFolder`. A non-empty `folderOption` (--folder)
-// is both folders. An executable with the installed program folder beside its own
-// (`installedProgramFolder`, relative to it) is installed: program folder there, data folder the
-// user's. Anything else (the build folder) keeps everything beside the executable.
+// The folders of an executable lying in `executableFolder`. An executable with the installed
+// program folder beside its own (`installedProgramFolder`, relative to it) is installed: program
+// folder there, data folder the user's or a non-empty `folderOption` (--folder). Anything else
+// (the build folder) keeps everything in one folder: `folderOption`, else the executable's.
 Result<ProgramFolders> locateProgramFolders(const std::filesystem::path& executableFolder,
                                             const std::filesystem::path& folderOption,
                                             const UserEnvironment& environment);
@@ -56,7 +56,7 @@ std::filesystem::path installedProgramFolder();
 Status createDataFolder(const std::filesystem::path& folder);
 
 // The entry points' call: the folders of the running executable with this user's environment,
-// and, installed, the data folder made on the first start.
+// and, installed, the user's data folder made on the first start.
 Result<ProgramFolders> prepareProgramFolders(const std::filesystem::path& folderOption);
 
 }  // namespace tarnholt

@@ -2,7 +2,7 @@
 # tarnholt-cli with the emulator's faults switched on for one run: a save whose acknowledgements
 # are dropped or too late exits 3, names what was not written, and still ends with the closing
 # lighting report;
-# a keyboard this user may not open is told apart from a missing one.
+# a keyboard this user may not open is told apart from a missing one, by the commands and by detect.
 set -euo pipefail
 cli="$1"
 work="$(mktemp -d)"
@@ -33,6 +33,16 @@ rc=0
 [ "$rc" = 2 ] || fail "a keyboard that may not be opened gave exit $rc"
 grep -q "may not open it (permission denied)" denied.txt || fail "no access message: $(cat denied.txt)"
 grep -q "no keyboard found" denied.txt && fail "a keyboard that may not be opened is reported as missing"
+
+# detect tells the three states apart for a script, and sends nothing: the keyboard's memory file
+# is not even made.
+for case in ":connected:0" "deny-access:no-access:2" "unplugged:absent:2"; do
+    IFS=: read -r fault want status <<<"$case"
+    rc=0
+    got="$("$cli" --emulate=detect.state ${fault:+--emulate-faults=$fault} detect 2>/dev/null)" || rc=$?
+    [ "$got" = "$want" ] && [ "$rc" = "$status" ] || fail "detect with '$fault': '$got', exit $rc"
+done
+[ ! -e detect.state ] || fail "detect wrote to the keyboard's memory"
 
 for bad in "--emulate --emulate-faults=melt" "--emulate-faults=drop-acks"; do
     rc=0

@@ -27,6 +27,11 @@ DESK_PID=""
 DESK_XVFB_PID=""
 DESK_NAME="$(basename "$0" .sh)"
 DESK_SHOTS="${DESK_SHOTS:-$PWD}"
+# A runtime folder of the test's own, for the window and tarnholt-cli alike: the single-instance
+# lock of another test's or a person's window never meets ours.
+mkdir -p "$DESK_DIR/runtime"
+chmod 700 "$DESK_DIR/runtime"
+export XDG_RUNTIME_DIR="$DESK_DIR/runtime"
 
 desk_cleanup() {
     [ -n "$DESK_PID" ] && kill "$DESK_PID" 2>/dev/null && wait "$DESK_PID" 2>/dev/null
@@ -122,8 +127,7 @@ desk_keys() {
 }
 
 desk_start() {
-    mkdir -p "$DESK_PROGRAM" "$DESK_DIR/runtime"
-    chmod 700 "$DESK_DIR/runtime"
+    mkdir -p "$DESK_PROGRAM"
     local built
     built="$(dirname "$DESK_TOOL")"
     # The skin and "VER.bin" come from the build; the data files start empty in a folder of our own.
@@ -135,8 +139,7 @@ desk_start() {
     local attempt
     for attempt in 1 2 3; do
         desk_start_x
-        # Its own runtime folder, so the single-instance lock of another test or a user never meets ours.
-        XDG_RUNTIME_DIR="$DESK_DIR/runtime" QT_QPA_PLATFORM=xcb \
+        QT_QPA_PLATFORM=xcb \
             "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" >"$DESK_DIR/window.log" 2>&1 &
         DESK_PID=$!
         desk_poll 30 bash -c "xdotool search --onlyvisible --name '^Tarnholt\$' || ! kill -0 $DESK_PID" || true

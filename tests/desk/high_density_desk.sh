@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window on a screen of twice the density (QT_SCALE_FACTOR=2): it covers 2000 x 1290 pixels,
 # its pictures and captions are sharper than the 1x window scaled up, and a person's clicks, at
-# twice the coordinates, hit the same places (the brightness track, 保存).
+# twice the coordinates, hit the same places (a section header, a radio, 保存).
 #
 # Sharpness is the variance of a Laplacian (3 x 3, grey levels 0..65535) over three areas with
 # captions drawn at run time and pictures: the footer buttons, the panel's headers and a row of the
@@ -42,9 +42,10 @@ for area in 190x36+795+602 250x25+15+108 560x30+340+240; do
         desk_fail "the area $area is not sharper at 2x ($sharp against $scaled)"
 done
 
-# Clicks in screen pixels, twice the window's coordinates: 灯光 opens, the track's middle gives 25.
-desk_click "$DESK_MAIN" 200 240
-desk_click_burst "$DESK_MAIN" 274 474 1900 1240
-desk_wait_field brightness 25 5
+# Clicks in screen pixels, twice the window's coordinates: the game mode header (19..261 x
+# 188..208) opens its section, its 开启 radio (27..37 x 221..230) and 保存 (923..980 x 605..635).
+[ "$(desk_field gameMode)" = 0 ] || desk_fail "the factory keyboard should start with game mode off"
+desk_click_burst "$DESK_MAIN" 200 396 64 451 1900 1240
+desk_wait_field gameMode 1 5
 desk_stop
 echo "high density desk test passed"

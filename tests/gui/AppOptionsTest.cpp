@@ -13,6 +13,8 @@ TEST(AppOptions, ParsesTheWindowsCommandLine) {
         const char* state;
         const char* folder;
         const char* screenshot;
+        bool help = false;
+        bool version = false;
     } const cases[] = {
         {{}, true, false, "", "", ""},
         {{"--emulate"}, true, true, "", "", ""},
@@ -22,10 +24,14 @@ TEST(AppOptions, ParsesTheWindowsCommandLine) {
          "kb.bin",
          "/opt/t",
          "/tmp/m.png"},
+        {{"--help"}, true, false, "", "", "", true, false},
+        {{"-h", "--emulate"}, true, true, "", "", "", true, false},
+        {{"--version"}, true, false, "", "", "", false, true},
         {{"--emulate="}, false, false, "", "", ""},
         {{"--folder="}, false, false, "", "", ""},
         {{"--screenshot"}, false, false, "", "", ""},
         {{"--verbose"}, false, false, "", "", ""},
+        {{"--version=2"}, false, false, "", "", ""},
         {{"emulate"}, false, false, "", "", ""},
     };
     for (const auto& c : cases) {
@@ -39,6 +45,8 @@ TEST(AppOptions, ParsesTheWindowsCommandLine) {
         EXPECT_EQ(options->emulatorState, c.state);
         EXPECT_EQ(options->folder, c.folder);
         EXPECT_EQ(options->screenshot, c.screenshot);
+        EXPECT_EQ(options->help, c.help);
+        EXPECT_EQ(options->version, c.version);
     }
 }
 

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSysInfo>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <fstream>
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "app/CVelmoraApp.h"
 #include "app/CVelmoraDlg.h"
 #include "common/Utf16.h"
 #include "controls/SkinImages.h"
@@ -148,6 +144,20 @@ TEST_F(MainWindowTest, TrayDoubleClickRestoresOnlyAWindowWithAKeyboard) {
     EXPECT_FALSE(dialog->isVisible());  // found, but still in the tray until asked for
     dialog->trayDoubleClicked();
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// A later start of the program (SingleInstance) asks the window to come to the front.
+TEST_F(MainWindowTest, ALaterStartBringsTheWindowBackFromTheTrayOrFromBeingMinimised) {
+    for (const bool tray : {true, false}) {
+        services.trayAvailable = tray;
+        start();
+        ASSERT_TRUE(waitForLoad());
+        dialog->router().release(965, 12);  // the hide button
+        EXPECT_TRUE(tray ? !dialog->isVisible() : dialog->isMinimized()) << "tray " << tray;
+        dialog->bringToFront();
+        EXPECT_TRUE(dialog->isVisible() && !dialog->isMinimized()) << "tray " << tray;
+        dialog.reset();
+    }
 }
 
 TEST_F(MainWindowTest, SlidersStoreTheirValueWhenMovedAndOnlyWhenChanged) {
@@ -354,31 +364,6 @@ TEST_F(MainWindowTest, CloseButtonWritesTheStateFileFromTheShadows) {
     auto stored = std::make_unique<Settings>();
     ASSERT_TRUE(loadStateFile(folder.path(), *stored, false).ok());
     EXPECT_EQ(stored->image.keyResponse(), saved);
-}
-
-TEST(SingleInstance, ASecondCopyIsRefusedUntilTheFirstEnds) {
-    QTemporaryDir dir;
-    const QString lock = dir.filePath("instance.lock");
-    {
-        SingleInstance first(lock);
-        ASSERT_TRUE(first.acquire());
-        SingleInstance second(lock);
-        EXPECT_FALSE(second.acquire());
-    }
-    SingleInstance next(lock);
-    EXPECT_TRUE(next.acquire());
-}
-
-TEST(SingleInstance, ALockLeftByACrashedCopyDoesNotBlock) {
-    QTemporaryDir dir;
-    const QString lock = dir.filePath("instance.lock");
-    {
-        // A lock file naming a process that no longer exists, as a crash leaves it.
-        std::ofstream stale(lock.toStdString());
-        stale << "999999\nTarnholt\n" << QSysInfo::machineHostName().toStdString() << "\n";
-    }
-    SingleInstance instance(lock);
-    EXPECT_TRUE(instance.acquire());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fakes/FakePrompter.h"
 #include "fakes/FakeShellLauncher.h"
 #include "fakes/VirtualPacer.h"
+#include "mainwindow/EmulatorNote.h"
 #include "mainwindow/KeyRects.h"
 #include "mainwindow/MainWindowPainter.h"
 
@@ -93,6 +94,27 @@ TEST(MainWindowPicture, HelpOverlayLinesFitTheOverlay) {
             ASSERT_EQ(help.pixel(x, y), expected) << x << "," << y;
         }
     }
+}
+
+// Against the emulator the title bar says so; against a keyboard it does not.
+TEST(MainWindowPicture, TheTitleBarSaysWhenTheWindowTalksToTheEmulator) {
+    auto amberPixels = [](bool emulated) {
+        testing::EmulatedServices env;
+        env.services.trayAvailable = false;
+        env.services.emulated = emulated;
+        CVelmoraDlg dialog(env.services);
+        dialog.initialise();
+        const QImage picture = dialog.render();
+        int count = 0;
+        for (int y = kEmulatorNoteY; y < kEmulatorNoteY + kEmulatorNoteHeight + 4; ++y)
+            for (int x = kEmulatorNoteX; x < 930; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 140 && c.blue() < 120) ++count;
+            }
+        return count;
+    };
+    EXPECT_GT(amberPixels(true), 100);
+    EXPECT_EQ(amberPixels(false), 0);
 }
 
 }  // namespace

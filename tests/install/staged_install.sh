@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder (DESTDIR) as a package would, makes it read-only and
 # uses the installed tool as a user would: the window's picture is saved, the data files appear in
-# the user's data folder and nothing is written under the staging tree. Also validates the
-# desktop entry and the AppStream metainfo, and checks that the device rule grants access to the
-# keyboard's hidraw nodes and to nothing else.
+# the user's data folder (or the one --folder names) and nothing is written under the staging
+# tree. Also checks both programs' --help and --version against their manual pages and the
+# AppStream release, validates the desktop entry and the metainfo (pedantic, no remarks), and
+# checks that the device rule grants the keyboard's command and event interfaces and nothing else.
 # Usage: staged_install.sh BUILD_FOLDER
 set -euo pipefail
 build="$1"
-app_id="example.tarnholt.Tarnholt"
+app_id="org.example.tarnholt"
 
 work="$(mktemp -d)"
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
@@ -21,10 +22,11 @@ prefix="$stage/usr"
 for file in bin/tarnholt bin/tarnholt-cli share/tarnholt/VER.bin share/tarnholt/png/main.png \
   share/tarnholt/resources/icon128.png "share/applications/$app_id.desktop" \
   "share/metainfo/$app_id.metainfo.xml" share/icons/hicolor/256x256/apps/tarnholt.png \
-  lib/udev/rules.d/70-tarnholt.rules; do
+  lib/udev/rules.d/70-tarnholt.rules share/doc/tarnholt/copyright share/man/man1/tarnholt.1.gz \
+  share/man/man1/tarnholt-cli.1.gz; do
   [ -e "$prefix/$file" ] || fail "missing /usr/$file"
 done
-stray="$(cd "$stage" && find . -type f | grep -Ev '^\./usr/(bin/tarnholt(-cli)?|share/(tarnholt|applications|metainfo|icons/hicolor)/.*|lib/udev/rules\.d/70-tarnholt\.rules|lib/([^/]+/)?tarnholt/lib[^/]+\.so)$' || true)"
+stray="$(cd "$stage" && find . -type f | grep -Ev '^\./usr/(bin/tarnholt(-cli)?|share/(tarnholt|applications|metainfo|icons/hicolor)/.*|share/doc/tarnholt/copyright|share/man/man1/tarnholt(-cli)?\.1\.gz|lib/udev/rules\.d/70-tarnholt\.rules|lib/([^/]+/)?tarnholt/lib[^/]+\.so)$' || true)"
 [ -z "$stray" ] || fail "unexpected files installed: $stray"
 # The window's own libraries come from the installed tree, not from the build folder.
 own="$(ldd "$prefix/bin/tarnholt" | grep -F "$build" || true)"
@@ -61,51 +63,50 @@ as_user "$prefix/bin/tarnholt-cli" --emulate="$work/kb.state" set brightness=20 
 as_user "$prefix/bin/tarnholt-cli" --emulate version | grep -qF "$prefix/share/tarnholt/VER.bin" ||
   fail "VER.bin is not read from the program folder"
 
+# Installed, --folder names the data folder only: the skin still comes from the program folder.
+mkdir "$work/mine"
+as_user timeout 60 "$prefix/bin/tarnholt" --emulate --folder="$work/mine" --screenshot="$work/mine.png" ||
+  fail "the installed window did not run with --folder"
+[ "$(head -c 8 "$work/mine.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "no PNG saved with --folder"
+[ "$(stat -c %s "$work/mine/keymap.bin")" = 204340 ] || fail "keymap.bin not in the --folder"
+
 listing >"$work/after"
 diff "$work/before" "$work/after" >&2 || fail "something was written under the staging tree"
 
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" ||
+# Both programs answer --help and --version without a display; the version is the one of the
+# manual pages and the metainfo's newest release, and every option the help names has its entry
+# in the manual page.
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+release="$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)"
+for program in tarnholt tarnholt-cli; do
+  env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --help >"$work/$program.help" ||
+    fail "$program --help did not exit with 0"
+  version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version)" || fail "$program --version did not exit with 0"
+  [ "$version" = "$program $release" ] || fail "$program --version says '$version', the metainfo's release is $release"
+  page="$prefix/share/man/man1/$program.1.gz"
+  zcat "$page" | grep -q "^\.TH .* \"tarnholt $release\"" || fail "the manual page of $program is not of version $release"
+  warnings="$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -K utf8 2>&1)"
+  [ -z "$warnings" ] || fail "the manual page of $program: $warnings"
+  for option in $(grep -oE -- '--[a-z-]+' "$work/$program.help" | sort -u); do
+    zcat "$page" | sed 's/\\-/-/g' | grep -qF -- "$option" || fail "the manual page of $program misses $option"
+  done
+done
+for command in $(sed -n '/^commands:/,/^exit status/{s/^  \([a-z][a-z-]*\).*/\1/p}' "$work/tarnholt-cli.help"); do
+  zcat "$prefix/share/man/man1/tarnholt-cli.1.gz" | sed 's/\\-/-/g' | grep -q "^\.B[IR]* \"\{0,1\}$command" ||
+    fail "the manual page of tarnholt-cli misses the command $command"
+done
+
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "the AppStream metainfo is not valid"; }
+if grep -qE '^[EWIP]: ' "$work/appstream.log"; then cat "$work/appstream.log"; fail "the AppStream metainfo has remarks"; fi
+grep -qF '<modalias>usb:v04D9pA12B*</modalias>' "$metainfo" || fail "the metainfo does not offer the tool for the keyboard"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry is not valid"
 grep -qx 'Name=Tarnholt' "$prefix/share/applications/$app_id.desktop" || fail "desktop entry without its name"
+grep -qx 'StartupWMClass=Tarnholt' "$prefix/share/applications/$app_id.desktop" || fail "desktop entry without the window's class"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$prefix/share/doc/tarnholt/copyright" ||
+  fail "the copyright file is not in the machine-readable format"
 
-# The device rule, read the way udev reads it: which devices it matches and what it does to them.
-# Only the keys the rule uses are understood; anything else fails the check rather than pass unread.
-declare -A device
-rule_matches() {  # the rule line in $1 against the device in `device`
-  local token key op value
-  local -a tokens
-  IFS=',' read -ra tokens <<<"$1"
-  for token in "${tokens[@]}"; do
-    token="${token#"${token%%[![:space:]]*}"}"
-    [[ "$token" =~ ^([A-Z]+(\{[A-Za-z_]+\})?)(==|!=|\+=|=)\"([^\"|]*)\"$ ]] || fail "rule: cannot read '$token'"
-    key="${BASH_REMATCH[1]}" op="${BASH_REMATCH[3]}" value="${BASH_REMATCH[4]}"
-    case "$key$op" in
-      SUBSYSTEM==|KERNEL==|ATTRS{idVendor}==|ATTRS{idProduct}==)
-        # shellcheck disable=SC2053  # the value is a glob, as for udev
-        [[ "${device[$key]:-}" == $value ]] || return 1 ;;
-      TAG+=) [ "$value" = uaccess ] || fail "rule: tag '$value' grants more than seat access" ;;
-      *) fail "rule: '$key$op' is not expected in the keyboard's rule (no MODE, GROUP or OWNER)" ;;
-    esac
-  done
-}
-rule_grants() {  # whether any line of the rule file matches the device given as KEY=VALUE...
-  device=()
-  local pair line
-  for pair in "$@"; do device["${pair%%=*}"]="${pair#*=}"; done
-  while IFS= read -r line; do
-    [[ "$line" =~ ^[[:space:]]*(#|$) ]] && continue
-    rule_matches "$line" && return 0
-  done <"$prefix/lib/udev/rules.d/70-tarnholt.rules"
-  return 1
-}
-rule_grants SUBSYSTEM=hidraw KERNEL=hidraw3 'ATTRS{idVendor}=04d9' 'ATTRS{idProduct}=a12b' ||
-  fail "rule: the keyboard's hidraw node is not granted"
-for other in "SUBSYSTEM=hidraw KERNEL=hidraw1 ATTRS{idVendor}=046d ATTRS{idProduct}=c077" \
-  "SUBSYSTEM=hidraw KERNEL=hidraw2 ATTRS{idVendor}=04d9 ATTRS{idProduct}=a12c" \
-  "SUBSYSTEM=usb KERNEL=1-2 ATTRS{idVendor}=04d9 ATTRS{idProduct}=a12b" \
-  "SUBSYSTEM=input KERNEL=event5 ATTRS{idVendor}=04d9 ATTRS{idProduct}=a12b"; do
-  # shellcheck disable=SC2086  # one device per string
-  if rule_grants $other; then fail "rule: also grants $other"; fi
-done
+# The device rule grants the keyboard's command and event interfaces and nothing else.
+bash "$(dirname "$0")/udev_rule.sh" "$prefix/lib/udev/rules.d/70-tarnholt.rules" >/dev/null || fail "the device rule"
+
 echo "staged install: ok"

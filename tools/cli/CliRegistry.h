@@ -19,6 +19,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;       // bad usage or an out-of-range value; nothing was sent
 inline constexpr int kExitNoKeyboard = 2;  // no keyboard found, or one this user may not open
 inline constexpr int kExitNoAnswer = 3;    // the keyboard stopped answering
+inline constexpr int kExitWindowRunning = 4;  // the window runs: it alone writes; nothing was done
 
 struct CliOptions {
     std::optional<std::string> emulate;  // set: use the emulator; non-empty: its memory file
@@ -39,7 +40,14 @@ struct CliCommand {
     std::string usage;  // shown in the help, e.g. "show [--json]"
     std::string help;   // one line
     std::function<int(CliContext&)> run;
+    // Whether a run with these arguments writes to the keyboard or to the files the window keeps
+    // ("keymap.bin", "MacroDefine.bin"): while the window runs such a run is refused, so the two
+    // never drive the keyboard at once and the window's view never goes stale. Unset: it writes.
+    bool (*writes)(const std::vector<std::string>& args) = nullptr;
 };
+
+// For the `writes` of a command that only reads.
+bool readsOnly(const std::vector<std::string>& args);
 
 class CliRegistry {
   public:

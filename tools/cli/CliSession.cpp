@@ -14,12 +14,12 @@
 
 namespace tarnholt::cli {
 
-namespace {
-// The keyboard is there but this user may not open it: say so, with the fix.
-constexpr const char* kNoAccessMessage =
+const char* const kNoAccessMessage =
     "the keyboard is connected, but this user may not open it (permission denied).\n"
     "Install the tarnholt package (or put its udev rule 70-tarnholt.rules into /etc/udev/rules.d/), "
     "then unplug the keyboard and plug it in again.";
+
+namespace {
 
 CliSession::Opened failed(CliContext& context, int exitCode, const std::string& message) {
     context.err << "tarnholt-cli: " << message << "\n";
@@ -35,6 +35,23 @@ void printRegions(std::ostream& out, const char* label, const std::vector<std::s
 }
 }  // namespace
 
+std::unique_ptr<HidBackend> openDevice(CliContext& context, Pacer& pacer) {
+    const auto& options = context.options;
+    if (options.emulate) {
+        auto emulator = std::make_unique<KeyboardEmulator>(
+            EmulatorOptions{.pacer = &pacer, .stateFile = pathFromUtf8(*options.emulate)});
+        if (auto status = emulator->stateFileStatus(); !status)
+            context.err << "tarnholt-cli: emulator state file: " << status.error() << "\n";
+        applyEmulatorFaults(*emulator, options.emulateFaults);
+        return emulator;
+    }
+#ifdef TARNHOLT_HAVE_HIDAPI
+    return std::make_unique<HidapiBackend>();
+#else
+    return nullptr;
+#endif
+}
+
 CliSession::~CliSession() {
     link_.reset();  // stops the listener and closes the channels before the device goes
 }
@@ -47,20 +64,8 @@ CliSession::Opened CliSession::open(CliContext& context) {
     if (!folders) return {nullptr, kExitUsage};
     session->folders_ = *folders;
 
-    if (options.emulate) {
-        auto emulator = std::make_unique<KeyboardEmulator>(
-            EmulatorOptions{.pacer = &session->pacer_, .stateFile = pathFromUtf8(*options.emulate)});
-        if (auto status = emulator->stateFileStatus(); !status)
-            context.err << "tarnholt-cli: emulator state file: " << status.error() << "\n";
-        applyEmulatorFaults(*emulator, options.emulateFaults);
-        session->device_ = std::move(emulator);
-    } else {
-#ifdef TARNHOLT_HAVE_HIDAPI
-        session->device_ = std::make_unique<HidapiBackend>();
-#else
-        return failed(context, kExitNoKeyboard, "built without hidapi: only --emulate is available");
-#endif
-    }
+    session->device_ = openDevice(context, session->pacer_);
+    if (!session->device_) return failed(context, kExitNoKeyboard, "built without hidapi: only --emulate is available");
 
     HidBackend* backend = session->device_.get();
     if (!options.trace.empty()) {

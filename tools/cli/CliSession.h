@@ -25,6 +25,13 @@
 
 namespace tarnholt::cli {
 
+// The keyboard is there but this user may not open it: the message, with the fix.
+extern const char* const kNoAccessMessage;
+
+// The device the options name: the emulator (--emulate, with its faults) or the keyboard through
+// hidapi; nothing when this build has no hidapi.
+std::unique_ptr<HidBackend> openDevice(CliContext& context, Pacer& pacer);
+
 class CliSession {
   public:
     struct Opened;

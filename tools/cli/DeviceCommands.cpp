@@ -211,7 +211,7 @@ int factoryResetCommand(CliContext& context) {
 }
 
 const CliRegistration showCommand{
-    {"show", "show [--json]", "read everything from the keyboard and print it", show}};
+    {"show", "show [--json]", "read everything from the keyboard and print it", show, readsOnly}};
 const CliRegistration setCommand{
     {"set", "set NAME=VALUE...",
      "change settings, then write the changed regions to the keyboard (" + settingRanges() + ")",

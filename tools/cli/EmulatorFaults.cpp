@@ -23,6 +23,8 @@ const Fault kFaults[] = {
     {"withhold-data", [](KeyboardEmulator& e) { e.withholdDataReports(0); }},
     // Listed but not to be opened by this user, as a keyboard without the device rule.
     {"deny-access", [](KeyboardEmulator& e) { e.denyAccess(); }},
+    // Not connected at all.
+    {"unplugged", [](KeyboardEmulator& e) { e.remove(); }},
 };
 
 const Fault* findFault(std::string_view name) {

@@ -119,7 +119,7 @@ const CliRegistration assign{
      runAssign}};
 const CliRegistration version{{"version", "version",
                                "the keyboard's firmware version, VER.bin's, and whether an update is due",
-                               runVersion}};
+                               runVersion, readsOnly}};
 
 }  // namespace
 }  // namespace tarnholt::cli

@@ -48,10 +48,10 @@ int printFactoryKeys(CliContext& context) {
 }
 
 const CliRegistration keyCodes{
-    {"keycodes", "keycodes", "print the key code table (code, HID usage, name)", printKeyCodes}};
+    {"keycodes", "keycodes", "print the key code table (code, HID usage, name)", printKeyCodes, readsOnly}};
 const CliRegistration factoryKeys{{"factory-keys", "factory-keys",
                                    "print the factory key table for every key of the picture",
-                                   printFactoryKeys}};
+                                   printFactoryKeys, readsOnly}};
 
 }  // namespace
 }  // namespace tarnholt::cli

@@ -93,7 +93,8 @@ int runMacro(CliContext& context) {
 
 const CliRegistration macroCommands{
     {"macro", "macro list | macro show N",
-     "list the macros of MacroDefine.bin (index, loops, events, name), or one macro's event list", runMacro}};
+     "list the macros of MacroDefine.bin (index, loops, events, name), or one macro's event list", runMacro,
+     readsOnly}};
 
 }  // namespace
 }  // namespace tarnholt::cli

@@ -107,7 +107,11 @@ int runProfile(CliContext& context) {
 
 const CliRegistration profile{{"profile", kUsage,
                                "list the profiles, make one, save the configuration into one, load (apply) one onto the keyboard",
-                               runProfile}};
+                               runProfile,
+                               // Loading (applying) one puts it on the keyboard and into "keymap.bin".
+                               [](const std::vector<std::string>& args) {
+                                   return !args.empty() && (args[0] == "load" || args[0] == "apply");
+                               }}};
 
 }  // namespace
 }  // namespace tarnholt::cli

@@ -8,7 +8,9 @@
 #include "CliRegistry.h"
 #include "EmulatorFaults.h"
 #include "common/CommandLine.h"
+#include "common/InstanceLock.h"
 #include "common/PathText.h"
+#include "common/ProgramVersion.h"
 #include "settings/ProgramFolder.h"
 
 namespace tarnholt::cli {
@@ -37,23 +39,54 @@ std::optional<ProgramFolders> resolveFolders(CliContext& context) {
     return *found;
 }
 
+bool readsOnly(const std::vector<std::string>&) {
+    return false;
+}
+
 namespace {
+
+constexpr const char* kWindowRunning =
+    "tarnholt-cli: the Tarnholt window is running and alone drives the keyboard: make the change "
+    "there, or close the window and try again (commands that only read work meanwhile)\n";
+
+// Whether the window of this user's login holds its instance lock.
+bool windowRunning() {
+    const auto location = instanceLockLocation();
+    return location && InstanceLock::isHeld(*location);
+}
+
 void printUsage(std::ostream& out) {
     out << "usage: tarnholt-cli [--emulate[=STATE_FILE]] [--folder=DIR] [--trace=FILE] COMMAND [ARG...]\n"
-           "testing aid: --emulate-faults=FAULT[,FAULT...] with --emulate switches the emulator's faults\n"
-           "  on for the run (" +
+           "       tarnholt-cli --help | --version\n"
+           "The Tarnholt gaming keyboard's configuration tool without a window.\n"
+           "options:\n"
+           "  --emulate[=STATE_FILE]  the built-in keyboard emulator instead of the keyboard (its memory\n"
+           "                          kept in STATE_FILE)\n"
+           "  --folder=DIR            the data folder (keymap.bin, MacroDefine.bin, Configure/); from the\n"
+           "                          build folder also the skin's and VER.bin's\n"
+           "  --trace=FILE            append every report exchanged with the keyboard to FILE\n"
+           "  --emulate-faults=FAULT[,FAULT...]\n"
+           "                          testing aid, with --emulate: the emulator's faults for the run\n"
+           "                          (" +
                emulatorFaultNames() +
                ")\n"
+               "  --help                  print this help and exit\n"
+               "  --version               print the version and exit\n"
                "commands:\n";
     for (const auto& [name, command] : CliRegistry::instance().commands()) {
         std::string usage = command.usage.empty() ? name : command.usage;
         out << "  " << usage;
-        if (usage.size() < 30)
+        // At least two spaces between a command and its help: the manual page's command list is
+        // read from this (packaging/linux/man/command-list.sh).
+        if (usage.size() < 29)
             out << std::string(30 - usage.size(), ' ');
         else
             out << "\n  " << std::string(30, ' ');
         out << command.help << "\n";
     }
+    out << "exit status: 0 success; 1 bad usage or an out-of-range value (nothing sent); 2 no keyboard\n"
+           "  found, or one this user may not open; 3 the keyboard stopped answering; 4 the Tarnholt\n"
+           "  window is running (commands that write are left to it)\n";
 }
 
 bool takeOption(std::string_view arg, std::string_view name, std::string& value) {
@@ -76,6 +109,9 @@ int run(int argc, char** argv) {
         std::string value;
         if (arg == "--help" || arg == "-h") {
             printUsage(std::cout);
+            return kExitOk;
+        } else if (arg == "--version") {
+            std::cout << "tarnholt-cli " << kProgramVersion << "\n";
             return kExitOk;
         } else if (takeOption(arg, "--emulate-faults", value)) {
             auto faults = parseEmulatorFaults(value);
@@ -113,6 +149,10 @@ int run(int argc, char** argv) {
         return kExitUsage;
     }
     CliContext context{options, {argv + i + 1, argv + argc}, std::cout, std::cerr};
+    if ((command->writes == nullptr || command->writes(context.args)) && windowRunning()) {
+        std::cerr << kWindowRunning;
+        return kExitWindowRunning;
+    }
     return command->run(context);
 }
 

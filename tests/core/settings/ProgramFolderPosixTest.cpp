@@ -63,7 +63,8 @@ TEST_F(LocateFolders, InstalledSplitsTheFoldersElseOneFolder) {
     const Case cases[] = {
         {"installed", bin, {}, user, {share, "/data/home/tarnholt"}},
         {"build folder", build, {}, user, {build, build}},
-        {"--folder, installed", bin, "/tmp/kb", user, {"/tmp/kb", "/tmp/kb"}},
+        {"--folder, installed: the data folder only", bin, "/tmp/kb", user, {share, "/tmp/kb"}},
+        {"--folder, installed, needs no home", bin, "/tmp/kb", {}, {share, "/tmp/kb"}},
         {"--folder, build folder", build, "/tmp/kb", user, {"/tmp/kb", "/tmp/kb"}},
         {"build folder needs no home", build, {}, {}, {build, build}},
     };
