@@ -144,8 +144,18 @@ void listLines(std::vector<AccessibleArea>& areas, AreaKind kind, int left, int 
 
 }  // namespace
 
+// The key's own name. The code table names the number pad's digits "7-num" but its other keys
+// as their twins on the main block ("/", "Enter", "."): those get the prefix "Num ".
+std::string keyOwnName(std::size_t key) {
+    std::string name = trimmed(nameOf(recordKeyCodes[key]));
+    constexpr int kNumberPadLeft = 469;  // picture x of the number pad's first column
+    const bool digit = name.size() > 4 && name.ends_with("-num");
+    if (keyRects[key].left >= kNumberPadLeft && !digit && !name.starts_with("Num")) name = "Num " + name;
+    return name;
+}
+
 std::string keyAreaName(const Settings& settings, std::size_t key) {
-    std::string name = trimmed(nameOf(recordKeyCodes[key])) + std::string(kSeparator);
+    std::string name = keyOwnName(key) + std::string(kSeparator);
     if (!settings.image.keyEnabled(keySlot(key))) return name + std::string(kDisabled);
     const KeyFunctionRecord& record = settings.keyFunctionTable[key];
     const auto kind = static_cast<KeyFunctionKind>(record.kind());
@@ -156,7 +166,7 @@ std::string keyAreaName(const Settings& settings, std::size_t key) {
             if (record.keyCount() == 0 || settings.keyMarks[key] == 0) return name + std::string(kFactory);
             for (std::size_t i = 0; i < record.keyCount() && i < 3; ++i) {
                 if (i > 0) name += " + ";
-                name += trimmed(nameOf(data[i]));
+                name += trimmed(nameOf(data[i]));  // a code, not a place: the code table's name
             }
             return name;
         }

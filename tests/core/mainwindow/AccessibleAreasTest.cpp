@@ -115,6 +115,11 @@ TEST_F(Areas, AKeyIsNamedWithWhatItDoesNow) {
     const std::string combination = keyAreaName(*settings, 42);
     EXPECT_EQ(combination.rfind("Q，", 0), 0u) << combination;
     EXPECT_NE(combination.find(" + C"), std::string::npos) << combination;
+    // The number pad's keys are told apart from their twins on the main block.
+    EXPECT_EQ(keyAreaName(*settings, 94), "Num Enter，默认");
+    EXPECT_EQ(keyAreaName(*settings, 74), "Enter，默认");
+    EXPECT_EQ(keyAreaName(*settings, 58), "7-num，默认");
+    EXPECT_EQ(keyAreaName(*settings, 37), "Num，默认");  // Num Lock
     settings->image.setKeyEnabled(keySlot(1), false);
     EXPECT_EQ(keyAreaName(*settings, 1), "F1，已禁用");
     auto& macro = settings->keyFunctionTable[2];
