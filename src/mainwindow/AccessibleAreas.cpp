@@ -111,9 +111,10 @@ AccessibleArea sliderArea(int id, std::string_view name, int left, int top) {
 void addSliders(std::vector<AccessibleArea>& areas, const MainWindowState& state, const SettingsImage& image,
                 int afterZone) {
     if (afterZone == kZoneLightingHeader && !state.lightingCollapsed) {
+        // Top to bottom: brightness above speed.
+        areas.push_back(sliderArea(kBrightnessSlider, text(TextId::Brightness), 28, 230));
         const std::uint8_t effect = image.lightEffect();
         if (effect != 1 && effect < 50) areas.push_back(sliderArea(kSpeedSlider, text(TextId::Speed), 28, 278));
-        areas.push_back(sliderArea(kBrightnessSlider, text(TextId::Brightness), 28, 230));
     }
     if (afterZone == kZoneReportHeader && !state.reportCollapsed) {
         areas.push_back(sliderArea(kReportRateSlider, text(TextId::ReportRate), 28, layoutSettingsPanel(state).P + 23));

@@ -87,7 +87,7 @@ TEST_F(Areas, OpenSectionsShowTheirControlsWithStateAndSliders) {
     settings->image.keyResponse() = 4;
     EXPECT_EQ(names(), (std::vector<std::string>{
                            "帮助", "最小化", "关闭", "灯光", "效果，波浪", "方向 上", "方向 下", "方向 右", "方向 左",
-                           "频率", "亮度", "宏管理器", "游戏模式      Win Lock模式", "游戏模式 开启", "游戏模式 关闭",
+                           "亮度", "频率", "宏管理器", "游戏模式      Win Lock模式", "游戏模式 开启", "游戏模式 关闭",
                            "Win Lock模式 开启", "Win Lock模式 关闭", "按键响应时间", "按键响应时间，8 ms", "USB报告率",
                            "USB报告率", "配置文件", "恢复", "取消", "保存"}));
     EXPECT_TRUE(find({AreaKind::Zone, kZoneLightingHeader})->expanded);
