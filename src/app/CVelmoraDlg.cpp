@@ -43,6 +43,7 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
       reportRate_(this, kReportRateSlider, this),
       brightness_(this, kBrightnessSlider, this),
       macroLibrary_(std::make_unique<MacroLibrary>()) {
+    footer_.macroLibrary = macroLibrary_.get();
     setWindowTitle(QStringLiteral("Tarnholt"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -156,6 +156,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     CBitSlider brightness_;
     std::array<int, 3> cachedPositions_{};  // speed, brightness, report rate at the last 0x779
     std::unique_ptr<MacroLibrary> macroLibrary_;
+    bool macroLibraryUnread_ = false;  // "MacroDefine.bin" exists but could not be read
     KeyAssignmentResult keyResult_;
     std::unique_ptr<CKeyMap> keyDialog_;
     DeviceVersion fileVersion_{};

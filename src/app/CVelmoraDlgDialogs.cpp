@@ -9,7 +9,10 @@
 #include "dialogs/CKeyMap.h"
 #include "dialogs/CMacroRecordDlg.h"
 #include "keycodes/KeyLayout.h"
+#include "macros/MacroManagerTexts.h"
 #include "mainwindow/MacroManagerLaunch.h"
+#include "mainwindow/UnreadableFiles.h"
+#include "profiles/ProfileStore.h"
 
 namespace tarnholt {
 
@@ -34,10 +37,18 @@ void CVelmoraDlg::openKeyDialog(std::uint8_t key) {
 }
 
 void CVelmoraDlg::openMacroManager() {
+    if (macroLibraryUnread_) {
+        services_.prompter.showMessage(kMacroLibraryNotRead, macro_texts::kCaption, PromptButtons::Ok,
+                                       PromptIcon::Warning);
+        return;
+    }
     CMacroRecordDlg dialog(folders_, services_.images, services_.prompter, this);
-    if (dialog.run(*macroLibrary_) != QDialog::Accepted) return;
+    if (dialog.run(*macroLibrary_,
+                   macroKeyUseForManager(*settings_, profileFolder(services_.folders.data))) !=
+        QDialog::Accepted)
+        return;
     // A file that was not saved has been named to the user; memory keeps every change.
-    if (const Status done = finishMacroManager(*macroLibrary_, dialog.macroMoves(), *settings_,
+    if (const Status done = finishMacroManager(*macroLibrary_, dialog.managerResult(), *settings_,
                                                services_.folders.data, services_.prompter);
         !done) {
         qWarning("Tarnholt: %s", done.error().c_str());
@@ -46,9 +57,14 @@ void CVelmoraDlg::openMacroManager() {
 
 void CVelmoraDlg::openProfiles() {
     {
+        const auto image = std::make_unique<SettingsImage>(settings_->image);
+        const auto functions = std::make_unique<KeyFunctionTable>(settings_->keyFunctionTable);
         CConfigureDlg dialog(services_.folders, *settings_, services_.prompter, services_.images,
                              geometry().topLeft(), this);
         dialog.exec();
+        // A loaded profile brings the slots of the day it was saved: the library's macros win.
+        if (settings_->image != *image || settings_->keyFunctionTable != *functions)
+            settleMacrosAfterProfileLoad(*macroLibrary_, *settings_);
     }
     // However the dialog closed, the window shows the configuration as it now is.
     services_.pacer.sleep(std::chrono::milliseconds(50));

@@ -8,6 +8,7 @@
 
 #include "common/Canvas.h"
 #include "keycodes/KeyCodeTable.h"
+#include "mainwindow/UnreadableFiles.h"
 #include "settings/MacroLibraryFile.h"
 #include "settings/StateFile.h"
 #include "settings/VersionFile.h"
@@ -55,6 +56,15 @@ void CVelmoraDlg::initialise() {
     setRange(kReportRateSlider);
     reportRate_.setValue(1);
 
+    // Files that exist but cannot be read are named to the user once the window shows; none of
+    // them is overwritten, and the macro manager stays shut on a library it could not read.
+    const UnreadableDataFiles unreadable = findUnreadableDataFiles(services_.folders.data);
+    macroLibraryUnread_ = unreadable.macroLibrary.has_value();
+    if (!unreadable.empty()) {
+        QTimer::singleShot(0, this, [this, text = unreadable.notice()] {
+            services_.prompter.showMessage(text, kUnreadableFilesCaption, PromptButtons::Ok, PromptIcon::Warning);
+        });
+    }
     if (!loadMacroLibraryFile(services_.folders.data, macroLibrary_->bytes())) {
         qWarning("Tarnholt: cannot read or create %s", kMacroLibraryFileName);
     }

@@ -1,4 +1,6 @@
 #include "common/AtomicFile.h"
+#include "common/BlockFile.h"
+#include "common/PathText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +34,9 @@ mode_t fileCreationMask() {
 
 Status writeFileAtomically(const std::filesystem::path& target,
                            std::initializer_list<std::span<const std::uint8_t>> blocks) {
+    // A file this user cannot read holds what was never loaded: it stays as it is.
+    if (const auto reason = unreadableFileReason(target))
+        return Status::failure("not replaced, the file cannot be read (" + *reason + "): " + pathToUtf8(target));
     std::filesystem::path temp = target;
     temp += ".tmp-XXXXXX";
     std::string pattern = temp.string();

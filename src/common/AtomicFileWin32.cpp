@@ -4,6 +4,8 @@
 #include <string>
 
 #include "common/AtomicFile.h"
+#include "common/BlockFile.h"
+#include "common/PathText.h"
 #include "common/PathText.h"
 #include "common/Win32Error.h"
 
@@ -34,6 +36,9 @@ HANDLE createTemporary(const std::filesystem::path& target, std::filesystem::pat
 
 Status writeFileAtomically(const std::filesystem::path& target,
                            std::initializer_list<std::span<const std::uint8_t>> blocks) {
+    // A file this user cannot read holds what was never loaded: it stays as it is.
+    if (const auto reason = unreadableFileReason(target))
+        return Status::failure("not replaced, the file cannot be read (" + *reason + "): " + pathToUtf8(target));
     // Only a file is ever replaced: a folder of that name stays, with all it holds.
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)

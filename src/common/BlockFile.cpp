@@ -31,4 +31,18 @@ Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
     return read;
 }
 
+std::optional<std::string> unreadableFileReason(const std::filesystem::path& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, "rb"), &std::fclose);
+    if (!file) {
+        if (errno == ENOENT) return std::nullopt;
+        if (errno == EACCES || errno == EPERM) return std::string(kReasonNoPermission);
+        return kReasonCannotOpen + std::string(std::strerror(errno));
+    }
+    // Opening is not reading: a folder opens and then fails to read.
+    std::uint8_t byte = 0;
+    if (std::fread(&byte, 1, 1, file.get()) == 0 && std::ferror(file.get()))
+        return kReasonCannotRead + std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
 }  // namespace tarnholt

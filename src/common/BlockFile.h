@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "common/Result.h"
 
@@ -21,6 +23,13 @@ struct BlockFileRead {
 // A missing file is not a failure (found is false); a file that exists but cannot be read is.
 Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
                                      std::initializer_list<std::span<std::uint8_t>> blocks);
+
+// Why a file that exists cannot be read, in the user's words; nothing when it can be read or
+// when there is no such file. A file that could not be read is never overwritten.
+std::optional<std::string> unreadableFileReason(const std::filesystem::path& path);
+inline constexpr const char* kReasonNoPermission = "当前用户没有读取它的权限";
+inline constexpr const char* kReasonCannotOpen = "无法打开：";
+inline constexpr const char* kReasonCannotRead = "无法读取：";
 
 // What a load-or-create of a data file found.
 enum class FileLoad {

@@ -11,6 +11,7 @@
 #include "controls/QtCanvas.h"
 #include "controls/SkinFonts.h"
 #include "controls/SkinImages.h"
+#include "controls/SkinPalette.h"
 #include "controls/UserMessageEvent.h"
 
 namespace tarnholt {
@@ -22,6 +23,7 @@ constexpr int kBackgroundBitmap = 145;
 constexpr QPoint kBitmapOrigin(7, 22);
 // Icons sit this far left of the item's right edge.
 constexpr int kIconInset = 20;
+constexpr int kDimmedRole = Qt::UserRole + 1;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -164,6 +166,13 @@ void CTransparentListBox::captureBackground() {
     backgroundCaptured_ = true;
 }
 
+void CTransparentListBox::setItemDimmed(int index, bool dimmed) {
+    if (QListWidgetItem* it = item(index); it && it->data(kDimmedRole).toBool() != dimmed) {
+        it->setData(kDimmedRole, dimmed);
+        viewport()->update();
+    }
+}
+
 void CTransparentListBox::paintEvent(QPaintEvent*) {
     if (!backgroundCaptured_ || background_.deviceIndependentSize().toSize() != viewport()->size() ||
         background_.devicePixelRatio() != devicePixelRatioF())
@@ -197,7 +206,11 @@ void CTransparentListBox::drawListItem(QPainter& painter, int index, const QRect
         painter.setPen(enabled ? shadowColour_ : QColor(Qt::white));
         painter.drawText(rect.translated(shadowOffset_, shadowOffset_), flags, text);
     }
-    painter.setPen(!enabled ? QColor(Qt::black) : selected ? selectedColour_ : normalColour_);
+    const bool dimmed = item(index)->data(kDimmedRole).toBool();
+    painter.setPen(!enabled  ? QColor(Qt::black)
+                   : dimmed  ? (selected ? skin::kAccent : skin::kMuted)
+                   : selected ? selectedColour_
+                              : normalColour_);
     painter.drawText(rect, flags, text);
     if (look.icon != 0) {
         painter.drawImage(QPoint(rect.right() + 1 - kIconInset, rect.top()), bitmap(look.icon));

@@ -40,6 +40,8 @@ class CTransparentListBox : public QListWidget {
     int addText(const QString& text);
     int insertText(int index, const QString& text);
     QString textAt(int index) const;
+    // A dimmed item is drawn in a muted colour (an item kept but not in effect).
+    void setItemDimmed(int index, bool dimmed);
     QStringList texts() const;
 
     QFont itemFont() const;

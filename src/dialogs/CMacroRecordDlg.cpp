@@ -1,6 +1,8 @@
 #include "dialogs/CMacroRecordDlg.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -8,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QWindow>
+#include <utility>
 
 #include "controls/CTransparentListBox.h"
 #include "controls/UserMessageEvent.h"
@@ -20,6 +23,7 @@ namespace tarnholt {
 namespace {
 
 constexpr int kNamesPeriodMs = 100;
+constexpr int kLoopCountDigits = 5;  // 65535, the largest count a record holds
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kCyan = 0xFFFF00;  // 0xBBGGRR: green and blue
@@ -28,7 +32,15 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// Makes the list show exactly `lines` with `selected` as its current line.
+// The dark skin's scroll bar for both lists.
+const char* const kListScrollBarStyle =
+    "QScrollBar:vertical { background: #232323; width: 10px; margin: 0; border: none; }"
+    "QScrollBar::handle:vertical { background: #3b3b3b; min-height: 20px; border-radius: 4px; margin: 1px; }"
+    "QScrollBar::handle:vertical:hover { background: #9a9ca3; }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+
+// Makes the list show exactly `lines` with `selected` as its current line, where it was scrolled.
 void fill(CTransparentListBox& list, const std::vector<std::string>& lines,
           std::optional<std::size_t> selected) {
     QStringList wanted;
@@ -36,16 +48,19 @@ void fill(CTransparentListBox& list, const std::vector<std::string>& lines,
         wanted << QString::fromStdString(line);
     const QSignalBlocker block(&list);
     if (list.texts() != wanted) {
+        const int scrolled = list.verticalScrollBar()->value();
         if (list.itemBeingEdited() >= 0) list.endEdit(false);
         list.clear();
         for (int i = 0; i < wanted.size(); ++i)
             list.insertText(i, wanted[i]);
+        list.verticalScrollBar()->setValue(scrolled);
     }
     const int row = selected ? static_cast<int>(*selected) : -1;
     if (list.currentRow() != row) {
         list.clearSelection();
         list.setCurrentRow(row);
     }
+    if (row >= 0) list.scrollToItem(list.item(row), QAbstractItemView::EnsureVisible);
     list.viewport()->update();
 }
 
@@ -80,13 +95,14 @@ CMacroRecordDlg::CMacroRecordDlg(const SkinFolders& folders, SkinImages& images,
     eventList_->setGeometry(150, 80, 113, 275);
     for (CTransparentListBox* list : {macroList_, eventList_}) {
         list->SetTextStyle(2, kBlack, 16, QStringLiteral("Arial"), kWhite, kCyan, true);
+        list->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kListScrollBarStyle));
     }
     eventList_->setEditMode(ListEditMode::Delay);
     eventList_->viewport()->installEventFilter(this);
 
     loopBox_ = new QLineEdit(this);
     loopBox_->setGeometry(296, 331, 84, 18);
-    loopBox_->setMaxLength(3);
+    loopBox_->setMaxLength(kLoopCountDigits);
     loopBox_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), loopBox_));
 
@@ -129,13 +145,13 @@ CMacroRecordDlg::~CMacroRecordDlg() {
     manager_.close();
 }
 
-int CMacroRecordDlg::run(MacroLibrary& library) {
-    load(library);
+int CMacroRecordDlg::run(MacroLibrary& library, MacroKeyUse keyUse) {
+    load(library, std::move(keyUse));
     return exec();
 }
 
-void CMacroRecordDlg::load(MacroLibrary& library) {
-    window_.open(library);
+void CMacroRecordDlg::load(MacroLibrary& library, MacroKeyUse keyUse) {
+    window_.open(library, std::move(keyUse));
     refresh();
     namesTimer_.start();
 }
@@ -166,9 +182,17 @@ QImage CMacroRecordDlg::render() {
     return canvas_.finish();
 }
 
+void CMacroRecordDlg::endOpenEdits() {
+    macroList_->endEdit(true);
+    eventList_->endEdit(true);
+}
+
 void CMacroRecordDlg::refresh() {
     refreshing_ = true;
     fill(*macroList_, manager_.macroNames(), manager_.selectedMacro());
+    // The macros beyond the keyboard's 32 are shown apart: they are kept but never played.
+    for (int row = 0; row < macroList_->count(); ++row)
+        macroList_->setItemDimmed(row, !manager_.reachesKeyboard(static_cast<std::size_t>(row)));
     fill(*eventList_, manager_.eventLines(), manager_.selectedLine());
     const QString loops = QString::fromStdString(manager_.loopCountText());
     if (loopBox_->text() != loops) loopBox_->setText(loops);
@@ -195,6 +219,9 @@ void CMacroRecordDlg::onMacroRenamed(int newIndex) {
 
 bool CMacroRecordDlg::event(QEvent* event) {
     if (event->type() == static_cast<QEvent::Type>(WM_HOOK_KEY)) {
+        // Keys typed into another window of the program (a message box, a menu) are its own.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if ((modal && modal != this) || QApplication::activePopupWidget()) return true;
         const HookKey key = hookKeyOf(static_cast<UserMessageEvent*>(event)->message());
         manager_.onKeyTransition(key.code, key.release);
         refresh();
@@ -216,6 +243,10 @@ bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMacroRecordDlg::showEventMenu(const QPoint& globalPosition) {
+    endOpenEdits();
+    // Nothing typed while the menu is open may reach the macro.
+    manager_.stopCapture();
+    refresh();
     QMenu menu(this);
     std::optional<MacroMenuCommand> chosen;
     addMenuItems(menu, macroEventMenu(), chosen);
@@ -246,6 +277,7 @@ void CMacroRecordDlg::leaveEvent(QEvent* event) {
 }
 
 void CMacroRecordDlg::mousePressEvent(QMouseEvent* event) {
+    endOpenEdits();
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton && window_.dragsFrom(p.x(), p.y())) {
         if (QWindow* handle = windowHandle()) handle->startSystemMove();
@@ -254,6 +286,8 @@ void CMacroRecordDlg::mousePressEvent(QMouseEvent* event) {
 
 void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    // 确定, 新建 and the rest act on the edit just typed: the library copy is taken after it.
+    endOpenEdits();
     const QPoint p = event->position().toPoint();
     const MacroWindowOutcome outcome = window_.leftButtonUp(p.x(), p.y());
     refresh();
@@ -266,7 +300,19 @@ void CMacroRecordDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            event->accept();
+            return;
         case Qt::Key_Escape:
+            // Ends insert mode and recording; never the window.
+            manager_.onEscape();
+            refresh();
+            event->accept();
+            return;
+        case Qt::Key_Delete:
+            if (eventList_->hasFocus() && !manager_.recording() && !manager_.insertMode()) {
+                manager_.deleteSelectedLine();
+                refresh();
+            }
             event->accept();
             return;
         default:

@@ -18,7 +18,6 @@
 #include "macros/MacroLibrary.h"
 #include "macros/MacroManager.h"
 #include "macros/MacroManagerWindow.h"
-#include "macros/MacroMove.h"
 #include "macros/PerformanceCounter.h"
 #include "mainwindow/SkinFolders.h"
 
@@ -37,11 +36,11 @@ class CMacroRecordDlg : public QDialog, public PaintedAreaSource {
     ~CMacroRecordDlg() override;
 
     // Shows the manager modally on a fresh copy of `library`; OK leaves the working library in it.
-    int run(MacroLibrary& library);
+    int run(MacroLibrary& library, MacroKeyUse keyUse = {});
     // The opening steps without the modal loop (run calls it; tests drive the window from here).
-    void load(MacroLibrary& library);
-    // After OK: the macros whose index changed, for the keys bound to them.
-    std::vector<MacroMove> macroMoves() const { return manager_.macroMoves(); }
+    void load(MacroLibrary& library, MacroKeyUse keyUse = {});
+    // After OK: what changed for the keys, taken with the library copy.
+    const MacroManagerResult& managerResult() const { return window_.result(); }
 
     MacroManager& manager() { return manager_; }
     CTransparentListBox& macroList() { return *macroList_; }
@@ -66,6 +65,9 @@ class CMacroRecordDlg : public QDialog, public PaintedAreaSource {
     void done(int result) override;
 
   private:
+    // An in-place edit still open is committed, as losing the focus would: every command and
+    // every click on the window acts on what the user typed.
+    void endOpenEdits();
     void refresh();
     void showEventMenu(const QPoint& globalPosition);
     void onMacroSelected(int row);

@@ -94,12 +94,15 @@ void KeyMapLogic::open(const KeyFunctionRecord& record, bool keyEnabled, const M
     tree_ = buildCatalogueTree(result_.functionName);
     selectedTreeItem_ = tree_.selected;
 
-    // Only the first 32 macros reach the keyboard, so only they can be chosen.
+    // Only the first 32 records reach the keyboard, so only their macros can be chosen; a free
+    // record among them (a deleted macro) is skipped, and each row keeps its record's index.
     macroNames_.clear();
+    macroRecords_.clear();
     selectedMacro_.reset();
-    for (const auto& macro : library.records) {
-        if (macro.isFree() || macroNames_.size() == macro_layout::kMaxMacros) break;
-        macroNames_.push_back(macro.name());
+    for (std::size_t i = 0; i < macro_layout::kMaxMacros; ++i) {
+        if (!macroReachesKeyboard(library, i)) continue;
+        macroNames_.push_back(library[i].name());
+        macroRecords_.push_back(i);
     }
 
     emptyKeyBuffer();
@@ -132,7 +135,9 @@ void KeyMapLogic::open(const KeyFunctionRecord& record, bool keyEnabled, const M
             if (data[0] == key_entry::kMacro) {
                 activeTab_ = 1;
                 macroListFocus_ = true;
-                if (data[2] < macroNames_.size()) selectedMacro_ = data[2];
+                if (const auto row = std::ranges::find(macroRecords_, std::size_t{data[2]});
+                    row != macroRecords_.end())
+                    selectedMacro_ = static_cast<std::size_t>(row - macroRecords_.begin());
             }
             break;
         case KeyFunctionKind::CatalogueFunction:
@@ -298,7 +303,9 @@ KeyMapEnd KeyMapLogic::save() {
         }
         case 1:
             result_.resultKind = kindOf(KeyFunctionKind::MacroKey);
-            result_.macroIndex = selectedMacro_ ? static_cast<int>(*selectedMacro_) : -1;
+            result_.macroIndex = selectedMacro_ && *selectedMacro_ < macroRecords_.size()
+                                     ? static_cast<int>(macroRecords_[*selectedMacro_])
+                                     : -1;
             if (result_.macroIndex == -1) {
                 result_.keyEnabled = true;
                 result_.resultKind = kResultNoChoice;

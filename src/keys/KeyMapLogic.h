@@ -179,6 +179,7 @@ class KeyMapLogic {
     std::optional<KeyMapField> startFocus_;  // the field focused by the start, until shown
     bool macroListFocus_ = false;
     std::vector<std::string> macroNames_;
+    std::vector<std::size_t> macroRecords_;  // the record index of each row of macroNames_
     std::optional<std::size_t> selectedMacro_;
     CatalogueTree tree_;
     std::optional<std::size_t> selectedTreeItem_;

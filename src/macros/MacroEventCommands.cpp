@@ -17,18 +17,28 @@ bool MacroManager::lineIsDelay(std::size_t line) const {
     return line < eventLines_.size() && isDelayLine(eventLines_[line]);
 }
 
-void MacroManager::runMenuCommand(MacroMenuCommand command) {
+void MacroManager::deleteSelectedLine() {
     if (!selectedMacro_ || !selectedLine_ || *selectedLine_ >= eventLines_.size()) return;
-    const std::size_t a = *selectedLine_;
-    const bool lastLine = a + 1 == eventLines_.size();
+    stopCapture();
+    deleteLine();
+}
+
+void MacroManager::runMenuCommand(MacroMenuCommand command) {
     using C = MacroMenuCommand;
+    if (!selectedMacro_) return;
+    // An empty macro has no line to choose: keys and mouse buttons go to its start.
+    const bool empty = eventLines_.empty();
+    if (!empty && (!selectedLine_ || *selectedLine_ >= eventLines_.size())) return;
+    if (empty && (command == C::InsertDelay || command == C::DeleteLine)) return;
+    const std::size_t a = empty ? 0 : *selectedLine_;
+    const bool lastLine = a + 1 == eventLines_.size();
     switch (command) {
         case C::RecordBefore:
             // Before the event that owns line a, delay line included.
             startInsertMode(a == 0 || lineIsDelay(a) ? a : lineIsDelay(a - 1) ? a - 1 : a);
             break;
         case C::RecordAfter:
-            startInsertMode(lastLine ? a + 1 : lineIsDelay(a) ? a + 2 : a + 1);
+            startInsertMode(empty ? 0 : lastLine ? a + 1 : lineIsDelay(a) ? a + 2 : a + 1);
             break;
         case C::LeftPress:
             insertMouseEvents(macro_event::kMouseLeft, true, false);
@@ -74,17 +84,23 @@ void MacroManager::startInsertMode(std::size_t line) {
 }
 
 void MacroManager::insertMouseEvents(std::uint8_t button, bool press, bool release) {
-    const std::size_t a = *selectedLine_;
-    // After the event that owns line a.
-    const std::size_t e = lineIsDelay(a) ? a + 1 : a;
-    const auto owner = findEventEndingAt(current_, e);
-    if (!owner) return;
+    std::size_t position = 0;
+    std::size_t line = 0;
+    if (!eventLines_.empty()) {
+        const std::size_t a = *selectedLine_;
+        // After the event that owns line a.
+        const std::size_t e = lineIsDelay(a) ? a + 1 : a;
+        const auto owner = findEventEndingAt(current_, e);
+        if (!owner) return;
+        position = *owner + eventAt(current_, *owner)->size;
+        line = e + 1;
+    }
     if (!eventFits(current_, (press ? 2 : 0) + (release ? 2 : 0))) {
+        stopCapture();
         prompter_.showMessage(macro_texts::kMacroFull, macro_texts::kCaption);
         return;
     }
-    std::size_t position = *owner + eventAt(current_, *owner)->size;
-    std::size_t line = e + 1;
+    const std::size_t firstNewLine = line;
     for (const bool isRelease : {false, true}) {
         if (isRelease ? !release : !press) continue;
         insertLineAt(line++, eventLineText(button, isRelease));
@@ -94,23 +110,34 @@ void MacroManager::insertMouseEvents(std::uint8_t button, bool press, bool relea
     leaveInsertMode();
     saveCurrentMacro();
     syncEventList();
+    // In an empty macro the new event's line is selected, so the next insertion follows it.
+    if (!selectedLine_ && firstNewLine < eventLines_.size()) selectedLine_ = line - 1;
 }
 
 void MacroManager::insertDelay() {
     const std::size_t a = *selectedLine_;
     if (a + 1 >= eventLines_.size()) return;
-    if (lineIsDelay(a)) {
+    // A delay that is there already is edited, never overwritten by this one.
+    if (lineIsDelay(a) || lineIsDelay(a + 1)) {
+        stopCapture();
         prompter_.showMessage(macro_texts::kEditCurrentDelay, macro_texts::kCaption);
         return;
     }
     // The event after the selected line gets a delay, which is then shown before it.
     const auto next = findEventStartingAt(current_, a + 1);
     if (!next) return;
+    if (eventAt(current_, *next)->size < eventSize(kInsertedDelay) && !eventFits(current_, 2)) {
+        stopCapture();
+        prompter_.showMessage(macro_texts::kMacroFull, macro_texts::kCaption);
+        return;
+    }
     setEventDelay(current_, *next, kInsertedDelay);
     normaliseFirstEvent(current_);
     leaveInsertMode();
     saveCurrentMacro();
     renderSelected();
+    // The new delay line, ready to be edited.
+    if (a + 1 < eventLines_.size()) selectedLine_ = a + 1;
 }
 
 void MacroManager::deleteLine() {
@@ -124,6 +151,8 @@ void MacroManager::deleteLine() {
     leaveInsertMode();
     saveCurrentMacro();
     renderSelected();
+    // The line that took the deleted one's place stays selected.
+    if (!eventLines_.empty()) selectedLine_ = std::min(f, eventLines_.size() - 1);
 }
 
 void MacroManager::onDelayEdited(std::size_t line, int milliseconds) {
@@ -138,6 +167,7 @@ void MacroManager::onDelayEdited(std::size_t line, int milliseconds) {
     // A two-byte event needs two more bytes for a delay of 127 ms or more.
     if (eventAt(current_, *position)->size == 2 && eventSize(value) == 4 && !eventFits(current_, 2)) {
         eventLines_ = renderMacroLines(current_);
+        stopCapture();
         prompter_.showMessage(macro_texts::kMacroFull, macro_texts::kCaption);
         return;
     }

@@ -61,10 +61,13 @@ MacroSlot makeMacroSlot(const MacroRecord& record) {
     return slot;
 }
 
+bool macroReachesKeyboard(const MacroLibrary& library, std::size_t index) {
+    return index < image_layout::kMacroSlotCount && !library[index].isFree();
+}
+
 void buildMacroSlots(const MacroLibrary& library, SettingsImage& image) {
-    const std::size_t count = std::min(namedMacroCount(library), image_layout::kMacroSlotCount);
-    for (std::size_t i = 0; i < count; ++i)
-        std::ranges::copy(makeMacroSlot(library[i]).bytes, image.macroSlot(i).begin());
+    for (std::size_t i = 0; i < image_layout::kMacroSlotCount; ++i)
+        if (!library[i].isFree()) std::ranges::copy(makeMacroSlot(library[i]).bytes, image.macroSlot(i).begin());
 }
 
 }  // namespace tarnholt

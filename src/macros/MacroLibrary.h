@@ -1,7 +1,9 @@
 #pragma once
 // The macro library: 190 fixed-size records, byte for byte the content of "MacroDefine.bin", and
-// the 192-byte slots the keyboard receives. Records in use lie contiguous from record 0; a
-// record's index is the index of its slot, and key bindings name a macro by that index.
+// the 192-byte slots the keyboard receives. A record's index is the index of its slot, and key
+// bindings name a macro by that index, so a record never moves: a deleted macro leaves its record
+// free where it lies. Files written before hold their records contiguous from record 0, which
+// reads the same.
 
 #include <array>
 #include <cstddef>
@@ -104,6 +106,8 @@ static_assert(sizeof(MacroLibrary) == macro_layout::kLibrarySize);
 
 // The records in use: named records counted from record 0 up to the first free one.
 std::size_t namedMacroCount(const MacroLibrary& library);
+// Whether record `index` holds a macro the keyboard can play: named, and one of the first 32.
+bool macroReachesKeyboard(const MacroLibrary& library, std::size_t index);
 
 // A name as the record can hold it: cut to 254 UTF-16 units without splitting a surrogate pair.
 std::string limitMacroName(std::string_view utf8);
@@ -120,9 +124,9 @@ struct MacroSlot {
 };
 MacroSlot makeMacroSlot(const MacroRecord& record);
 
-// Writes slot i of the image for every named record i from record 0 up to the first free one, at
-// most 32; the slots behind keep their bytes. The image then differs from its shadow copy in
-// exactly the slots whose content changed.
+// Writes slot i of the image for every named record i of the first 32; the slots of free records
+// keep their bytes. The image then differs from its shadow copy in exactly the slots whose
+// content changed.
 void buildMacroSlots(const MacroLibrary& library, SettingsImage& image);
 
 }  // namespace tarnholt

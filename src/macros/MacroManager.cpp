@@ -11,52 +11,43 @@
 namespace tarnholt {
 
 namespace {
-constexpr std::size_t kLoopCountChars = 3;
+// The loop count is 16 bits in the record: the box takes up to five digits, at most 65535.
+constexpr std::size_t kLoopCountChars = 5;
+constexpr unsigned kMaxLoopCount = 65535;
 }  // namespace
 
 MacroManager::MacroManager(KeyboardHook& hook, PerformanceCounter& counter, Prompter& prompter)
-    : hook_(hook),
-      counter_(counter),
-      prompter_(prompter),
-      working_(std::make_unique<MacroLibrary>()),
-      origin_(macro_layout::kRecordCount, kFree) {}
+    : hook_(hook), counter_(counter), prompter_(prompter), working_(std::make_unique<MacroLibrary>()) {}
 
 MacroManager::~MacroManager() {
     stopHook();
 }
 
-void MacroManager::open(const MacroLibrary& library) {
+void MacroManager::open(const MacroLibrary& library, MacroKeyUse keyUse) {
     stopHook();
     recording_ = false;
     insertMode_ = false;
     recordDelays_ = false;
     loopEnabled_ = false;
+    held_.clear();
     lastEventText_.clear();
     frequency_ = counter_.frequency();
     previousCounter_ = 0;
+    keyUse_ = std::move(keyUse);
 
-    // Named records first, in the list's order, so that list item i is record i.
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i)
-        if (!library[i].isFree()) order.push_back(i);
-    std::vector<std::string> names(macro_layout::kRecordCount);
-    for (std::size_t i : order)
-        names[i] = limitMacroName(library[i].name());
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return listOrderLess(names[a], names[b]); });
-    const std::size_t named = order.size();
-    for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i)
-        if (library[i].isFree()) order.push_back(i);
+    // The records stay where they are; only the rows are sorted.
+    *working_ = library;
     macroNames_.clear();
-    origin_.assign(macro_layout::kRecordCount, kFree);
-    openedMacros_.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(named));
-    std::ranges::sort(openedMacros_);
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        (*working_)[k] = library[order[k]];
-        if (k < named) {
-            macroNames_.push_back(names[order[k]]);
-            origin_[k] = static_cast<int>(order[k]);
-        }
+    rows_.clear();
+    openedNamed_.reset();
+    deleted_.reset();
+    for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i) {
+        if (library[i].isFree()) continue;
+        openedNamed_.set(i);
+        const std::string name = limitMacroName(library[i].name());
+        const std::size_t row = sortedPosition(name);
+        macroNames_.insert(macroNames_.begin() + static_cast<std::ptrdiff_t>(row), name);
+        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(row), i);
     }
 
     selectedMacro_.reset();
@@ -66,47 +57,44 @@ void MacroManager::open(const MacroLibrary& library) {
     loopCountText_ = "1";
     if (macroNames_.empty()) return;
     selectedMacro_ = 0;
-    const std::uint16_t loops = (*working_)[0].loopCount();
+    const std::uint16_t loops = selectedRecord()->loopCount();
     loopEnabled_ = loops > 1;
     showLoopCount(loops);
-    recordDelays_ = (*working_)[0].recordDelays();
+    recordDelays_ = selectedRecord()->recordDelays();
     renderSelected();
 }
 
-void MacroManager::accept(MacroLibrary& library) {
-    stopHook();
-    recording_ = false;
-    insertMode_ = false;
-    if (MacroRecord* record = selectedRecord(); record && loopEnabled_)
-        record->setLoopCount(loopCountValue());
+MacroManagerResult MacroManager::accept(MacroLibrary& library) {
+    stopCapture();
+    if (MacroRecord* record = selectedRecord(); record && loopEnabled_) record->setLoopCount(loopCountValue());
+    MacroManagerResult result;
+    result.changed = library != *working_;
     library = *working_;
-}
-
-std::vector<MacroMove> MacroManager::macroMoves() const {
-    std::vector<MacroMove> moves;
-    for (const std::size_t from : openedMacros_) {
-        MacroMove move{from, std::nullopt};
-        for (std::size_t k = 0; k < macroNames_.size(); ++k)
-            if (origin_[k] == static_cast<int>(from)) move.to = k;
-        if (move.to != from) moves.push_back(move);
-    }
-    return moves;
+    for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i)
+        if (deleted_[i]) result.deleted.push_back(i);
+    return result;
 }
 
 void MacroManager::close() {
-    stopHook();
-    recording_ = false;
-    insertMode_ = false;
+    stopCapture();
 }
 
-void MacroManager::selectMacro(std::optional<std::size_t> index) {
-    if (!index || *index >= macroNames_.size()) return;
-    selectedMacro_ = index;
+std::optional<std::size_t> MacroManager::selectedRecordIndex() const {
+    if (!selectedMacro_ || *selectedMacro_ >= rows_.size()) return std::nullopt;
+    return rows_[*selectedMacro_];
+}
+
+void MacroManager::selectMacro(std::optional<std::size_t> row) {
+    if (!row || *row >= macroNames_.size()) return;
+    // Keys held in the macro left behind get their releases there.
+    releaseHeldKeys();
+    // Recording goes on in the newly selected macro; a key held stays held there.
+    selectedMacro_ = row;
     eventLines_.clear();
     selectedLine_.reset();
     // The insert line belonged to the previous macro's list.
     leaveInsertMode();
-    const MacroRecord& record = (*working_)[*index];
+    const MacroRecord& record = *selectedRecord();
     recordDelays_ = record.recordDelays();
     debugTrace(recordDelays_ ? "Has  delay time\n" : "Has No delay time\n");
     std::uint16_t loops = record.loopCount();
@@ -120,34 +108,44 @@ void MacroManager::selectMacro(std::optional<std::size_t> index) {
     renderSelected();
 }
 
-std::size_t MacroManager::renameMacro(std::size_t index, std::string_view name) {
-    if (index >= macroNames_.size()) return index;
+std::size_t MacroManager::renameMacro(std::size_t row, std::string_view name) {
+    if (row >= macroNames_.size()) return row;
     std::string text = limitMacroName(name);
-    if (text.empty() || text == macroNames_[index]) return index;
-    macroNames_.erase(macroNames_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (text.empty() || text == macroNames_[row]) return row;
+    const std::size_t record = rows_[row];
+    macroNames_.erase(macroNames_.begin() + static_cast<std::ptrdiff_t>(row));
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
     const std::size_t to = sortedPosition(text);
     macroNames_.insert(macroNames_.begin() + static_cast<std::ptrdiff_t>(to), text);
-    // The record moves with its name, so name, events and loop count stay together.
-    auto& records = working_->records;
-    const auto at = [&](std::size_t i) { return records.begin() + static_cast<std::ptrdiff_t>(i); };
-    const auto origin = [&](std::size_t i) { return origin_.begin() + static_cast<std::ptrdiff_t>(i); };
-    if (to < index) {
-        std::rotate(at(to), at(index), at(index + 1));
-        std::rotate(origin(to), origin(index), origin(index + 1));
-    } else {
-        std::rotate(at(index), at(index + 1), at(to + 1));
-        std::rotate(origin(index), origin(index + 1), origin(to + 1));
-    }
-    records[to].setName(text);
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(to), record);
+    (*working_)[record].setName(text);
 
-    const bool wasSelected = selectedMacro_ == index;
-    selectedMacro_ = to;
-    if (!wasSelected) selectMacro(to);
+    // The renamed row stays selected at its new place.
+    const bool wasSelected = selectedMacro_ == row;
+    if (wasSelected) {
+        selectedMacro_ = to;
+    } else {
+        if (selectedMacro_ && *selectedMacro_ > row) --*selectedMacro_;
+        if (selectedMacro_ && *selectedMacro_ >= to) ++*selectedMacro_;
+        selectMacro(to);
+    }
     return to;
 }
 
 void MacroManager::newMacro() {
-    if (macroNames_.size() >= macro_layout::kMaxMacros) return;
+    stopCapture();
+    if (macroNames_.size() >= macro_layout::kMaxMacros) {
+        prompter_.showMessage(macro_texts::kNewAtLimit, macro_texts::kCaption);
+        return;
+    }
+    // The lowest free record among the keyboard's 32 that no key names.
+    std::optional<std::size_t> index;
+    for (std::size_t i = 0; i < macro_layout::kMaxMacros && !index; ++i)
+        if ((*working_)[i].isFree() && !keyUse_.named[i]) index = i;
+    if (!index) {
+        prompter_.showMessage(macro_texts::kNewWaitsForSave, macro_texts::kCaption);
+        return;
+    }
     std::string name;
     for (int n = 1; n <= 98; ++n) {
         char buffer[64];
@@ -156,60 +154,62 @@ void MacroManager::newMacro() {
         name = buffer;
         if (std::find(macroNames_.begin(), macroNames_.end(), name) == macroNames_.end()) break;
     }
-    const std::size_t i = sortedPosition(name);
-    macroNames_.insert(macroNames_.begin() + static_cast<std::ptrdiff_t>(i), name);
-    selectedMacro_ = i;
-    auto& records = working_->records;
-    std::move_backward(records.begin() + static_cast<std::ptrdiff_t>(i), records.end() - 1, records.end());
-    records[i] = MacroRecord{};
-    std::move_backward(origin_.begin() + static_cast<std::ptrdiff_t>(i), origin_.end() - 1, origin_.end());
-    origin_[i] = kFree;
-    records[i].setName(name);
+    const std::size_t row = sortedPosition(name);
+    macroNames_.insert(macroNames_.begin() + static_cast<std::ptrdiff_t>(row), name);
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(row), *index);
+    selectedMacro_ = row;
+    (*working_)[*index] = MacroRecord{};
+    (*working_)[*index].setName(name);
 
     eventLines_.clear();
     selectedLine_.reset();
     current_ = {};
-    recording_ = false;
-    insertMode_ = false;
     recordDelays_ = false;
     setLoopCountText("1");
-    stopHook();
     loopEnabled_ = false;
 }
 
 void MacroManager::deleteMacro() {
-    if (prompter_.showMessage(macro_texts::kConfirmDelete, macro_texts::kCaption, PromptButtons::OkCancel) !=
-        PromptAnswer::Ok)
+    stopCapture();
+    std::string question = macro_texts::kConfirmDelete;
+    if (const auto record = selectedRecordIndex(); record && !keyUse_.boundKeys[*record].empty()) {
+        const auto& keys = keyUse_.boundKeys[*record];
+        std::string names = keys.front();
+        for (std::size_t k = 1; k < keys.size(); ++k)
+            names += (k + 1 == keys.size() ? macro_texts::kKeysLastJoin : macro_texts::kKeysJoin) + keys[k];
+        question += "\n" + names + macro_texts::kKeysLoseMacro;
+    }
+    if (prompter_.showMessage(question, macro_texts::kCaption, PromptButtons::OkCancel) != PromptAnswer::Ok)
         return;
     if (!selectedMacro_) {
         prompter_.showMessage(macro_texts::kSelectMacroToDelete, macro_texts::kCaption);
         return;
     }
-    const std::size_t i = *selectedMacro_;
-    const long last = static_cast<long>(namedMacroCount(*working_)) - 1;
-    macroNames_.erase(macroNames_.begin() + static_cast<std::ptrdiff_t>(i));
-    auto& records = working_->records;
-    std::move(records.begin() + static_cast<std::ptrdiff_t>(i) + 1, records.end(),
-              records.begin() + static_cast<std::ptrdiff_t>(i));
-    records.back() = MacroRecord{};
-    std::move(origin_.begin() + static_cast<std::ptrdiff_t>(i) + 1, origin_.end(),
-              origin_.begin() + static_cast<std::ptrdiff_t>(i));
-    origin_.back() = kFree;
+    const std::size_t row = *selectedMacro_;
+    const std::size_t record = rows_[row];
+    // The record is freed where it lies: no other macro changes its index.
+    (*working_)[record] = MacroRecord{};
+    if (openedNamed_[record]) deleted_.set(record);
+    macroNames_.erase(macroNames_.begin() + static_cast<std::ptrdiff_t>(row));
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
 
     selectedMacro_.reset();
     eventLines_.clear();
     selectedLine_.reset();
     current_ = {};
-    const long next = std::min(static_cast<long>(i), last - 1);
-    if (next >= 0) selectMacro(static_cast<std::size_t>(next));
-    recording_ = false;
-    insertMode_ = false;
-    stopHook();
+    if (!rows_.empty()) selectMacro(std::min(row, rows_.size() - 1));
 }
 
 void MacroManager::onTimer() {
-    for (std::size_t k = 0; k < macroNames_.size(); ++k)
-        (*working_)[k].setName(macroNames_[k]);
+    for (std::size_t r = 0; r < macroNames_.size(); ++r) {
+        MacroRecord& record = (*working_)[rows_[r]];
+        // Only a name that differs is written: rewriting an equal one could change padding bytes.
+        if (record.name() != macroNames_[r]) record.setName(macroNames_[r]);
+    }
+}
+
+std::size_t MacroManager::usedBytes() const {
+    return selectedMacro_ ? streamEnd(current_) : 0;
 }
 
 void MacroManager::toggleRecordDelays() {
@@ -226,20 +226,19 @@ void MacroManager::setLoopCountText(std::string_view text) {
     loopCountText_.clear();
     for (char c : text)
         if (c >= '0' && c <= '9' && loopCountText_.size() < kLoopCountChars) loopCountText_.push_back(c);
+    if (!loopCountText_.empty()) loopCountText_ = std::to_string(loopCountValue());
     if (MacroRecord* record = selectedRecord()) record->setLoopCount(loopCountValue());
 }
 
 void MacroManager::showLoopCount(std::uint16_t count) {
-    // The record's own value, whole: the three-character limit is for typing, and cutting a larger
-    // stored count here would change the macro merely by selecting it.
+    // Shown only: selecting a macro never changes it.
     loopCountText_ = std::to_string(count);
-    if (MacroRecord* record = selectedRecord()) record->setLoopCount(count);
 }
 
 std::uint16_t MacroManager::loopCountValue() const {
     unsigned value = 0;
     std::from_chars(loopCountText_.data(), loopCountText_.data() + loopCountText_.size(), value);
-    return static_cast<std::uint16_t>(value);
+    return static_cast<std::uint16_t>(std::min(value, kMaxLoopCount));
 }
 
 void MacroManager::selectLine(std::optional<std::size_t> line) {
@@ -247,8 +246,8 @@ void MacroManager::selectLine(std::optional<std::size_t> line) {
 }
 
 MacroRecord* MacroManager::selectedRecord() {
-    if (!selectedMacro_ || *selectedMacro_ >= macroNames_.size()) return nullptr;
-    return &(*working_)[*selectedMacro_];
+    const auto index = selectedRecordIndex();
+    return index ? &(*working_)[*index] : nullptr;
 }
 
 void MacroManager::renderSelected() {
@@ -268,7 +267,7 @@ void MacroManager::syncEventList() {
 void MacroManager::saveCurrentMacro() {
     MacroRecord* record = selectedRecord();
     if (!record) return;
-    record->setName(macroNames_[*selectedMacro_]);
+    if (record->name() != macroNames_[*selectedMacro_]) record->setName(macroNames_[*selectedMacro_]);
     record->setLoopCount(loopEnabled_ ? loopCountValue() : 1);
     record->flags() = recordDelays_ ? macro_layout::kFlagRecordDelays : 0;
     current_.storeInto(*record);
@@ -286,10 +285,15 @@ void MacroManager::leaveInsertMode() {
     if (!recording_) stopHook();
 }
 
-void MacroManager::stopRecordingFull() {
+void MacroManager::stopCapture() {
+    releaseHeldKeys();
     recording_ = false;
     insertMode_ = false;
     stopHook();
+}
+
+void MacroManager::stopRecordingFull() {
+    stopCapture();
     prompter_.showMessage(macro_texts::kMacroFull, macro_texts::kCaption);
 }
 

@@ -11,10 +11,16 @@
 // - The event list is always what rendering the streams gives (0 ms delays included, see
 //   MacroStream.h); after an edit that is not followed by a fresh rendering the list is checked
 //   against the streams and rendered again when they differ.
-// - The records of the working library are kept in the macro list's sorted order: opening puts
-//   the named records in list order from record 0, and renaming a macro moves its record with
-//   it, so a macro's name, events and loop count stay together.
+// - A record never changes its index: keys bound to a macro name it by that index, so nothing
+//   here may move one. The macro list only shows the records sorted by name (row -> record);
+//   renaming re-sorts the rows, 新建 takes the lowest free record that no key names, 删除 frees
+//   the record where it lies. The only binding a session changes is that of a key whose macro
+//   the user deleted after a confirmation that named the key.
+// - Before a modal prompt recording and insert mode stop, so no answer typed into it is recorded.
+// - A press is stored only with room for its release behind it; recording that runs out of room
+//   stores the releases of the keys still held and stops, so no key is left pressed.
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +34,25 @@
 #include "common/Prompter.h"
 #include "macros/MacroEventMenu.h"
 #include "macros/MacroLibrary.h"
-#include "macros/MacroMove.h"
 #include "macros/MacroStream.h"
 #include "macros/PerformanceCounter.h"
 
 namespace tarnholt {
+
+// What the keys say about the library, told by the main window when the manager opens.
+struct MacroKeyUse {
+    // Record indexes that some key names, in the configuration, the saved one or the keyboard's:
+    // such a record, even a free one, is never given to a new macro.
+    std::bitset<macro_layout::kRecordCount> named;
+    // By record index: the keys that would lose their macro if it were deleted now.
+    std::array<std::vector<std::string>, macro_layout::kRecordCount> boundKeys;
+};
+
+// What 确定 hands to the main window, taken at one moment from one state.
+struct MacroManagerResult {
+    bool changed = false;              // the library differs from the one opened
+    std::vector<std::size_t> deleted;  // records of the opened library the user deleted
+};
 
 class MacroManager {
   public:
@@ -40,27 +60,31 @@ class MacroManager {
     ~MacroManager();
 
     // Opening: a fresh working copy of the library; selects the first macro if there is one.
-    void open(const MacroLibrary& library);
-    // OK: stops recording and copies the working library into `library`.
-    void accept(MacroLibrary& library);
+    void open(const MacroLibrary& library, MacroKeyUse keyUse = {});
+    // OK: stops recording and copies the working library into `library`; returns what changed
+    // for the keys.
+    MacroManagerResult accept(MacroLibrary& library);
     // The window is destroyed (OK, Cancel or closed): the hook goes if this manager holds it.
     void close();
 
     const MacroLibrary& workingLibrary() const { return *working_; }
-    // The macros of the library given to `open` whose index is not the same in the working
-    // library, in the order of their old index; a deleted macro has no new index.
-    std::vector<MacroMove> macroMoves() const;
 
-    // The macro list, sorted; item i is record i of the working library.
+    // The macro list, sorted by name; row r shows record recordOfRow(r) of the working library.
     const std::vector<std::string>& macroNames() const { return macroNames_; }
-    std::optional<std::size_t> selectedMacro() const { return selectedMacro_; }
-    void selectMacro(std::optional<std::size_t> index);
-    // The in-place edit of item `index` was committed; returns the item's new index. An empty
-    // name is refused (a record without a name would be free); names are cut to 254 units.
-    std::size_t renameMacro(std::size_t index, std::string_view name);
-    void newMacro();     // "新建"
+    std::size_t recordOfRow(std::size_t row) const { return rows_.at(row); }
+    // Whether the macro of a row is one of the 32 the keyboard holds.
+    bool reachesKeyboard(std::size_t row) const { return recordOfRow(row) < macro_layout::kMaxMacros; }
+    std::optional<std::size_t> selectedMacro() const { return selectedMacro_; }  // a row
+    std::optional<std::size_t> selectedRecordIndex() const;
+    void selectMacro(std::optional<std::size_t> row);
+    // The in-place edit of row `row` was committed; returns the row's new place. An empty name
+    // is refused (a record without a name would be free); names are cut to 254 units.
+    std::size_t renameMacro(std::size_t row, std::string_view name);
+    void newMacro();     // "新建"; says why when it cannot make one
     void deleteMacro();  // "删除", after asking
-    void onTimer();      // every 100 ms: the list's names into the records, by position
+    void onTimer();      // every 100 ms: the list's names into their records
+    // Bytes of the selected macro's 190 in use (0 without a selection).
+    std::size_t usedBytes() const;
 
     bool recordDelays() const { return recordDelays_; }
     void toggleRecordDelays();
@@ -74,6 +98,8 @@ class MacroManager {
     const std::vector<std::string>& eventLines() const { return eventLines_; }
     std::optional<std::size_t> selectedLine() const { return selectedLine_; }
     void selectLine(std::optional<std::size_t> line);
+    // The Delete key in the event list: deletes the selected line's event (or delay).
+    void deleteSelectedLine();
     const MacroStreams& currentMacro() const { return current_; }
     void runMenuCommand(MacroMenuCommand command);
     // A delay line was edited in place and committed with `milliseconds` (clamped to 2-60000).
@@ -88,6 +114,10 @@ class MacroManager {
     // A key transition from the hook: the virtual-key code and whether it is a release.
     void onKeyTransition(std::uint8_t code, bool release);
     void onEditBegun();  // an in-place edit of either list begins: recording stops
+    // Esc: insert mode and recording end (a key held keeps its release, see above).
+    void onEscape();
+    // Recording and insert mode stop, before anything modal is shown.
+    void stopCapture();
 
   private:
     MacroRecord* selectedRecord();
@@ -101,6 +131,8 @@ class MacroManager {
     void showLoopCount(std::uint16_t count);  // a record's loop count into the box
     void insertLineAt(std::size_t index, std::string text);
     std::size_t sortedPosition(std::string_view name) const;
+    void releaseHeldKeys();
+    std::size_t roomForReleases() const;
 
     // Recording (MacroRecording.cpp).
     void recordInserted(std::uint8_t code, bool release);
@@ -119,13 +151,12 @@ class MacroManager {
     PerformanceCounter& counter_;
     Prompter& prompter_;
     std::unique_ptr<MacroLibrary> working_;
-    // For each record of the working library, the index it had in the opened library (kFree for a
-    // record that was created here or is free), moved along with the records.
-    static constexpr int kFree = -1;
-    std::vector<int> origin_;
-    std::vector<std::size_t> openedMacros_;  // indexes of the named records at opening
+    MacroKeyUse keyUse_;
+    std::bitset<macro_layout::kRecordCount> openedNamed_;  // records named at opening
+    std::bitset<macro_layout::kRecordCount> deleted_;      // of those, the ones deleted since
 
     std::vector<std::string> macroNames_;
+    std::vector<std::size_t> rows_;  // record index of each row
     std::optional<std::size_t> selectedMacro_;
     std::vector<std::string> eventLines_;
     std::optional<std::size_t> selectedLine_;
@@ -142,6 +173,9 @@ class MacroManager {
     // Keys pressed since insert mode began: only their release ends it, so the release of the key
     // that chose the menu command (Enter) is not inserted as a stray event.
     std::bitset<256> insertPressed_;
+    // Keys whose press normal recording stored and whose release it has not: room for their
+    // releases is kept free.
+    std::vector<std::uint8_t> held_;
     std::string lastEventText_;
     std::uint64_t frequency_ = 0;
     std::uint64_t previousCounter_ = 0;

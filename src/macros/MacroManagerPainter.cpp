@@ -1,5 +1,7 @@
 #include "macros/MacroManagerPainter.h"
 
+#include <cstdio>
+
 #include "common/DebugTrace.h"
 #include "macros/MacroManagerTexts.h"
 
@@ -11,6 +13,8 @@ constexpr const char* kFace = "Arial";
 constexpr int kTitleHeight = 18;
 constexpr int kHeadingHeight = 17;
 constexpr int kCaptionHeight = 15;
+constexpr int kBytesUsedX = 150;  // below the event list (150, 80, 113 x 275)
+constexpr int kBytesUsedY = 360;
 }  // namespace
 
 void paintMacroManager(Canvas& canvas, const std::filesystem::path& skinFolder,
@@ -28,6 +32,12 @@ void paintMacroManager(Canvas& canvas, const std::filesystem::path& skinFolder,
         for (const auto& caption : zone.captions)
             if (caption)
                 canvas.drawText(caption->text, caption->x, caption->y, kWhite, kCaptionHeight, kFace);
+    // How much of the selected macro's room is taken, under its event list.
+    if (window.manager().selectedMacro()) {
+        char used[64];
+        std::snprintf(used, sizeof used, kBytesUsed, window.manager().usedBytes(), macro_layout::kStreamSize);
+        canvas.drawText(used, kBytesUsedX, kBytesUsedY, kWhite, kCaptionHeight, kFace);
+    }
     // The button says what pressing it does next, on every paint.
     canvas.drawText(window.manager().recording() ? kStopRecording : kStartRecording, kRecordCaptionX,
                     kRecordCaptionY, kWhite, kCaptionHeight, kFace);

@@ -1,12 +1,15 @@
 #include "macros/MacroManagerWindow.h"
 
+#include <utility>
+
 namespace tarnholt {
 
-void MacroManagerWindow::open(MacroLibrary& library) {
+void MacroManagerWindow::open(MacroLibrary& library, MacroKeyUse keyUse) {
     library_ = &library;
+    result_ = {};
     over_ = {};
     lastZone_.reset();
-    manager_.open(library);
+    manager_.open(library, std::move(keyUse));
 }
 
 bool MacroManagerWindow::mouseMove(int x, int y) {
@@ -42,7 +45,7 @@ MacroWindowOutcome MacroManagerWindow::leftButtonUp(int x, int y) {
             break;
         case kMacroZoneOk:
             if (library_ == nullptr) return MacroWindowOutcome::Stay;
-            manager_.accept(*library_);
+            result_ = manager_.accept(*library_);
             return MacroWindowOutcome::Accepted;
         case kMacroZoneCancel:
             return MacroWindowOutcome::Cancelled;

@@ -24,7 +24,9 @@ class MacroManagerWindow {
 
     // Opening: the manager takes a fresh copy of `library`, which OK later overwrites; no zone is
     // under the pointer.
-    void open(MacroLibrary& library);
+    void open(MacroLibrary& library, MacroKeyUse keyUse = {});
+    // What OK reported, taken with the library copy.
+    const MacroManagerResult& result() const { return result_; }
 
     // The pointer moved; true when a zone's picture changed and the window must be repainted.
     bool mouseMove(int x, int y);
@@ -42,6 +44,7 @@ class MacroManagerWindow {
   private:
     MacroManager& manager_;
     MacroLibrary* library_ = nullptr;
+    MacroManagerResult result_;
     std::array<bool, kMacroZoneCount> over_{};
     std::optional<int> lastZone_;
 };

@@ -3,6 +3,7 @@
 // chosen line and ends at the first release.
 
 #include <algorithm>
+#include <utility>
 
 #include "common/DebugTrace.h"
 #include "keycodes/KeyCodeTable.h"
@@ -11,19 +12,22 @@
 
 namespace tarnholt {
 
+namespace {
+constexpr std::uint8_t kEscapeCode = 0x1B;
+}  // namespace
+
 void MacroManager::toggleRecording() {
     if (!selectedMacro_) {
         prompter_.showMessage(macro_texts::kSelectMacroToRecord, macro_texts::kCaption);
         return;
     }
     if (recording_) {
-        recording_ = false;
-        insertMode_ = false;
-        stopHook();
+        stopCapture();
         return;
     }
     recording_ = true;
     insertMode_ = false;
+    held_.clear();
     if (!hookActive_) hookActive_ = hook_.install(HookMode::MacroManager);
     current_ = {};
     lastEventText_.clear();
@@ -39,6 +43,11 @@ void MacroManager::onKeyTransition(std::uint8_t code, bool release) {
     // A key without a HID usage cannot be played by the keyboard, and its zero key byte would end
     // the device stream early.
     if (usageOf(code) == 0) return;
+    // Esc ends insert mode and recording; it is never part of a macro.
+    if (code == kEscapeCode) {
+        if (!release) stopCapture();
+        return;
+    }
     if (insertMode_) {
         recordInserted(code, release);
     } else if (recording_ && hookActive_) {
@@ -50,19 +59,24 @@ void MacroManager::onKeyTransition(std::uint8_t code, bool release) {
 }
 
 void MacroManager::onEditBegun() {
-    stopHook();
-    recording_ = false;
-    insertMode_ = false;
+    stopCapture();
+}
+
+void MacroManager::onEscape() {
+    stopCapture();
 }
 
 void MacroManager::recordInserted(std::uint8_t code, bool release) {
     if (release && !insertPressed_[code]) return;
+    // A repeated press of a key held down is the same stroke.
+    if (!release && insertPressed_[code]) return;
     const auto position = findEventStartingAt(current_, insertLine_);
     if (!position) {
         leaveInsertMode();
         return;
     }
-    if (!eventFits(current_, 2)) {
+    // A press needs room for its release as well.
+    if (!eventFits(current_, release ? 2 : 4)) {
         stopRecordingFull();
         return;
     }
@@ -77,18 +91,43 @@ void MacroManager::recordInserted(std::uint8_t code, bool release) {
 }
 
 void MacroManager::recordAppended(std::uint8_t code, bool release) {
-    const std::string line = eventLineText(code, release);
+    const auto held = std::ranges::find(held_, code);
+    // An auto-repeated press of a held key, or the release of a key whose press was not stored.
+    if (release == (held == held_.end())) return;
     std::uint16_t delay = 0;
-    if (release) {
-        delay = measureSincePrevious();
-    } else if (eventLines_.empty()) {
+    if (!release && eventLines_.empty()) {
         previousCounter_ = counter_.counter();
-    } else if (line != lastEventText_) {
+    } else {
         delay = measureSincePrevious();
     }
-    // An auto-repeated press repeats the last line.
-    if (line == lastEventText_) return;
+    if (!release) {
+        const std::size_t size = eventSize(recordDelays_ && !eventLines_.empty() ? delay : macro_event::kNoDelay);
+        const std::size_t releaseRoom = recordDelays_ ? 4 : 2;
+        if (streamEnd(current_) + size + releaseRoom + roomForReleases() > macro_layout::kStreamSize) {
+            stopRecordingFull();
+            return;
+        }
+        held_.push_back(code);
+    } else {
+        held_.erase(held);
+        // Room was kept for the release; a delay that needs more than was kept is shortened.
+        const std::size_t size = eventSize(recordDelays_ ? delay : macro_event::kNoDelay);
+        if (streamEnd(current_) + size + roomForReleases() > macro_layout::kStreamSize)
+            delay = std::min<std::uint16_t>(delay, macro_event::kLongDelay - 1);
+    }
     appendRecordedEvent(code, delay, release);
+}
+
+std::size_t MacroManager::roomForReleases() const {
+    return held_.size() * (recordDelays_ ? 4 : 2);
+}
+
+void MacroManager::releaseHeldKeys() {
+    if (held_.empty()) return;
+    const std::vector<std::uint8_t> keys = std::exchange(held_, {});
+    for (const std::uint8_t code : keys)
+        appendRecordedEvent(code, macro_event::kNoDelay, true);
+    saveCurrentMacro();
 }
 
 void MacroManager::appendRecordedEvent(std::uint8_t code, std::uint16_t delay, bool release) {
@@ -97,10 +136,7 @@ void MacroManager::appendRecordedEvent(std::uint8_t code, std::uint16_t delay, b
     const std::uint16_t stored = withDelay ? delay : macro_event::kNoDelay;
     const std::size_t size = eventSize(stored);
     const std::size_t p = streamEnd(current_);
-    if (p + size > macro_layout::kStreamSize) {
-        stopRecordingFull();
-        return;
-    }
+    if (p + size > macro_layout::kStreamSize) return;  // room is checked before; never cut an event
     for (MacroStream* stream : {&current_.device, &current_.display}) {
         std::fill(stream->begin() + static_cast<std::ptrdiff_t>(p), stream->end(), std::uint8_t{0});
         (*stream)[p] = eventHead(release, stored);

@@ -93,6 +93,7 @@ void cancelChanges(FooterContext& context) {
 }
 
 FooterOutcome saveChanges(FooterContext& context) {
+    if (context.macroLibrary) buildMacroSlots(*context.macroLibrary, context.settings.image);
     SyncResult result;
     {
         Busy busy(context.busy);

@@ -9,6 +9,7 @@
 #include "common/Prompter.h"
 #include "common/Result.h"
 #include "device/DeviceLink.h"
+#include "macros/MacroLibrary.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SkinSlider.h"
 #include "settings/Settings.h"
@@ -31,6 +32,9 @@ struct FooterContext {
     std::filesystem::path dataFolder;  // where the state file is written
     // Told when the window waits for the keyboard (true) and when it is done (false).
     std::function<void(bool)> busy = {};
+    // The macro library the slots come from: a save first builds them from it, so the keyboard
+    // plays what the library holds whatever was cancelled, restarted or loaded since.
+    const MacroLibrary* macroLibrary = nullptr;
 };
 
 enum class FooterOutcome {

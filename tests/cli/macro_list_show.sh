@@ -19,15 +19,18 @@ put 513 01047f0400c8   # device stream: usages (A = 0x04)
 put 703 01417f4100c8   # display stream: key codes (A = 0x41)
 put 515 ff            # the second event is a release
 put 705 ff
-# Record 2 is named but lies behind the free record 1: the keyboard never gets it.
+# Record 2 lies behind the free record 1 (a deleted macro): it keeps its slot 2. Record 40 lies
+# beyond the keyboard's 32 slots: the keyboard never gets it.
 name $((2 * 894)) "x"
 put $((2 * 894 + 510)) 0100
+name $((40 * 894)) "y"
 before="$(md5sum MacroDefine.bin)"
 
 "$cli" --folder=. macro list > list.txt
 [ "$(sed -n 2p list.txt | tr -s ' ')" = " 0 3 2 宏指令_001" ] || fail "list: $(cat list.txt)"
-sed -n 3p list.txt | grep -q "x  (not sent to the keyboard)" || fail "record 2: $(cat list.txt)"
-[ "$(wc -l < list.txt)" = 3 ] || fail "free records listed: $(cat list.txt)"
+[ "$(sed -n 3p list.txt | tr -s ' ')" = " 2 1 0 x" ] || fail "record 2: $(cat list.txt)"
+sed -n 4p list.txt | grep -q "y  (not sent to the keyboard)" || fail "record 40: $(cat list.txt)"
+[ "$(wc -l < list.txt)" = 4 ] || fail "free records listed: $(cat list.txt)"
 
 "$cli" --folder=. macro show 0 > show.txt
 printf 'A  dn\n200 ms\nA  up\n' | cmp -s - show.txt || fail "show 0: $(cat show.txt)"

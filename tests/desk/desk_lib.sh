@@ -126,6 +126,39 @@ desk_keys() {
     xdotool key --delay 60 "$@"
 }
 
+# Before desk_start: a macro library of records a, b, c (A, B and C pressed and released) with
+# F1, F2, F3 bound to them on the keyboard and in "keymap.bin", as the command line binds them.
+desk_bound_macros() {
+    mkdir -p "$DESK_PROGRAM"
+    python3 - "$DESK_PROGRAM/MacroDefine.bin" <<'PY'
+import sys
+library = bytearray(169860)
+for i, (name, usage, code) in enumerate([("a", 0x04, 0x41), ("b", 0x05, 0x42), ("c", 0x06, 0x43)]):
+    record = 894 * i
+    encoded = name.encode("utf-16-le")
+    library[record:record + len(encoded)] = encoded
+    library[record + 510] = 1
+    library[record + 513:record + 517] = bytes([0x01, usage, 0x81, usage])
+    library[record + 703:record + 707] = bytes([0x01, code, 0x81, code])
+open(sys.argv[1], "wb").write(library)
+PY
+    local n
+    for n in 1 2 3; do
+        "$DESK_CLI" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" assign "F$n" "macro:$((n - 1))" >/dev/null ||
+            desk_fail "tarnholt-cli could not bind F$n"
+    done
+}
+
+# The keyboard's key table (hex) and its macro slot N (hex), from the emulator's memory.
+desk_key_table() {
+    "$DESK_CLI" "--emulate=$DESK_STATE" show --json | sed -n 's/^  "keyTable": "\([0-9a-f]*\)",\{0,1\}$/\1/p'
+}
+desk_macro_slot() {
+    local json
+    json="$("$DESK_CLI" "--emulate=$DESK_STATE" show --json)"
+    awk -v n="$1" '/"macroSlots": \[/ { for (i = 0; i <= n; i++) getline; gsub(/[ ",]/, ""); print; exit }' <<<"$json"
+}
+
 desk_start() {
     mkdir -p "$DESK_PROGRAM"
     local built

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
@@ -78,11 +80,13 @@ TEST(CMacroRecordDlg, RecordsKeysFromTheHookAndOkHandsBackTheLibrary) {
     ASSERT_TRUE(rig.dialog.manager().hookActive());
     rig.stroke(Qt::Key_A, kScanA);
     rig.stroke(Qt::Key_B, kScanB);
-    rig.key(QEvent::KeyPress, Qt::Key_Escape, 9);  // recorded like any key while the hook holds them
+    // Esc ends recording and is not recorded.
+    rig.key(QEvent::KeyPress, Qt::Key_Escape, 9);
     rig.key(QEvent::KeyRelease, Qt::Key_Escape, 9);
-    rig.releaseAt(300, 110);  // 停止录制
-    const Lines expected = {eventLineText(A, false), eventLineText(A, true),     eventLineText(B, false),
-                            eventLineText(B, true),  eventLineText(0x1B, false), eventLineText(0x1B, true)};
+    EXPECT_FALSE(rig.dialog.manager().recording());
+    EXPECT_FALSE(rig.dialog.manager().hookActive());
+    const Lines expected = {eventLineText(A, false), eventLineText(A, true), eventLineText(B, false),
+                            eventLineText(B, true)};
     EXPECT_EQ(rig.shown(rig.dialog.eventList()), expected);
     EXPECT_EQ(rig.shown(rig.dialog.macroList()), Lines{"宏指令_001"});
 
@@ -98,7 +102,7 @@ TEST(CMacroRecordDlg, RecordsKeysFromTheHookAndOkHandsBackTheLibrary) {
     EXPECT_FALSE(rig.dialog.isVisible());
     EXPECT_EQ((*rig.library)[0].name(), "宏指令_001");
     EXPECT_EQ(MacroStreams::of((*rig.library)[0]),
-              streamsOf({{A, false}, {A, true}, {B, false}, {B, true}, {0x1B, false}, {0x1B, true}}));
+              streamsOf({{A, false}, {A, true}, {B, false}, {B, true}}));
 }
 
 TEST(CMacroRecordDlg, CancelLeavesTheLibraryAndRemovesTheHook) {
@@ -166,7 +170,7 @@ TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
     EXPECT_EQ(MacroStreams::of(rig.dialog.manager().workingLibrary()[0]),
               streamsOf({{A, false}, {A, true, 2}}));
 
-    // Renamed behind "b", the macro takes its record along and stays selected.
+    // Renamed behind "b", the macro's row moves and stays selected; its record stays where it is.
     CTransparentListBox& macros = rig.dialog.macroList();
     rig.doubleClick(macros, 0);
     ASSERT_NE(macros.editor(), nullptr);
@@ -175,10 +179,10 @@ TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
     EXPECT_EQ(rig.shown(macros), (Lines{"b", "c"}));
     EXPECT_EQ(macros.currentRow(), 1);
     const MacroLibrary& working = rig.dialog.manager().workingLibrary();
-    EXPECT_EQ(working[1].name(), "c");
-    EXPECT_EQ(working[1].loopCount(), 2);
+    EXPECT_EQ(working[0].name(), "c");
+    EXPECT_EQ(working[0].loopCount(), 2);
     EXPECT_EQ(rig.dialog.loopCountBox().text(), "2");
-    EXPECT_EQ(working[0].loopCount(), 5);
+    EXPECT_EQ(working[1].loopCount(), 5);
 
     // An empty name would free the record: the list shows the old name again.
     rig.doubleClick(macros, 0);
@@ -186,7 +190,131 @@ TEST(CMacroRecordDlg, InPlaceEditsReachTheMacros) {
     macros.editor()->setText("");
     macros.endEdit(true);
     EXPECT_EQ(rig.shown(macros), (Lines{"b", "c"}));
-    EXPECT_EQ(working[0].name(), "b");
+    EXPECT_EQ(working[1].name(), "b");
+}
+
+}  // namespace
+}  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// 确定 and 新建 act on what was typed into an editor still open: it is committed first, as losing
+// the focus would, and the library copy is taken after it.
+TEST(CMacroRecordDlg, CommandsCommitAnEditorLeftOpen) {
+    struct Case {
+        const char* what;
+        bool nameEditor;
+        int x, y;  // the zone clicked
+    };
+    for (const Case c : {Case{"name, 确定", true, 300, 410}, Case{"delay, 确定", false, 300, 410},
+                         Case{"name, 新建", true, 40, 380}}) {
+        SCOPED_TRACE(c.what);
+        DialogRig rig({{"a", 2, streamsOf({{A, false}, {A, true, 300}})}, {"b"}, {"c"}});
+        CTransparentListBox& list = c.nameEditor ? rig.dialog.macroList() : rig.dialog.eventList();
+        rig.doubleClick(list, 1 - (c.nameEditor ? 1 : 0));  // the name "a", or the delay line
+        ASSERT_NE(list.editor(), nullptr);
+        list.editor()->setText(c.nameEditor ? "z" : "500");
+        rig.releaseAt(c.x, c.y);
+        EXPECT_EQ(list.editor(), nullptr);
+        const MacroLibrary& library = c.y == 410 ? *rig.library : rig.dialog.manager().workingLibrary();
+        if (c.y == 410) {
+            EXPECT_EQ(rig.dialog.result(), QDialog::Accepted);
+            EXPECT_TRUE(rig.dialog.managerResult().changed);
+            EXPECT_TRUE(rig.dialog.managerResult().deleted.empty());
+        }
+        // Record 0 is still macro "a": renamed or with its new delay, nothing moved.
+        EXPECT_EQ(library[0].name(), c.nameEditor ? "z" : "a");
+        EXPECT_EQ(MacroStreams::of(library[0]),
+                  streamsOf({{A, false}, {A, true, static_cast<std::uint16_t>(c.nameEditor ? 300 : 500)}}));
+        EXPECT_EQ(library[1].name(), "b");
+        if (c.x == 40) EXPECT_EQ(rig.shown(rig.dialog.macroList()), (Lines{"b", "c", "z", "宏指令_001"}));
+    }
+}
+
+// Keys typed into another window of the program (here a question) never reach the macro.
+TEST(CMacroRecordDlg, KeysTypedIntoAnotherWindowAreNotRecorded) {
+    DialogRig rig({{"a"}});
+    rig.releaseAt(300, 110);  // 开始录制
+    ASSERT_TRUE(rig.dialog.manager().recording());
+    QMessageBox question(QMessageBox::Question, "q", "q", QMessageBox::Ok, &rig.dialog);
+    question.open();
+    QCoreApplication::processEvents();
+    rig.stroke(Qt::Key_A, kScanA);
+    question.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.dialog.manager().eventLines().empty());
+    rig.stroke(Qt::Key_B, kScanB);
+    EXPECT_EQ(rig.dialog.manager().eventLines(), (Lines{eventLineText(B, false), eventLineText(B, true)}));
+}
+
+// The loop count box holds every count a record can store.
+TEST(CMacroRecordDlg, TheLoopCountBoxShowsAStoredCountWhole) {
+    DialogRig rig({{"a", 1000}, {"b", 65535}});
+    EXPECT_EQ(rig.dialog.loopCountBox().text(), "1000");
+    rig.dialog.macroList().setCurrentRow(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.dialog.loopCountBox().text(), "65535");
+}
+
+}  // namespace
+}  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// An edit deep in a long macro leaves the list where the user scrolled it, the edited line selected.
+TEST(CMacroRecordDlg, AnEditKeepsTheScrollPositionAndTheLineSelected) {
+    std::vector<Ev> events;
+    for (int i = 0; i < 40; ++i)
+        events.push_back({A, i % 2 == 1, 300});
+    MacroStreams streams;
+    std::size_t p = 0;
+    for (const Ev& e : events) {  // 40 four-byte events would not fit: every other one is short
+        const bool big = p / 4 % 2 == 0 && p + 4 <= 150;
+        const std::uint8_t head = static_cast<std::uint8_t>((e.release ? 0x80 : 0) | (big ? 0x7F : 0x05));
+        for (auto* s : {&streams.device, &streams.display}) {
+            (*s)[p] = head;
+            (*s)[p + 1] = s == &streams.device ? usageOf(A) : A;
+            if (big) {
+                (*s)[p + 2] = 0x01;
+                (*s)[p + 3] = 0x2C;
+            }
+        }
+        p += big ? 4 : 2;
+        if (p + 4 > 190) break;
+    }
+    DialogRig rig({{"long", 1, streams}});
+    CTransparentListBox& list = rig.dialog.eventList();
+    ASSERT_GT(list.verticalScrollBar()->maximum(), 20);
+    list.verticalScrollBar()->setValue(20);
+    QCoreApplication::processEvents();
+    const int row = 25 + (isDelayLine(rig.shown(list)[25]) ? 0 : 1);
+    ASSERT_TRUE(isDelayLine(rig.shown(list)[row]));
+    rig.doubleClick(list, row);
+    ASSERT_NE(list.editor(), nullptr);
+    list.editor()->setText("77");
+    list.endEdit(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.shown(list)[row], "77 ms");
+    EXPECT_EQ(list.verticalScrollBar()->value(), 20);
+    EXPECT_EQ(list.currentRow(), row);
+
+    // The Delete key removes that delay: the list is filled anew and stays where it was.
+    const std::size_t lines = rig.shown(list).size();
+    rig.dialog.activateWindow();
+    list.setFocus();
+    QCoreApplication::processEvents();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&list, &press);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.shown(list).size(), lines - 1);
+    EXPECT_EQ(list.verticalScrollBar()->value(), 20);
+    EXPECT_EQ(list.currentRow(), row);
 }
 
 }  // namespace

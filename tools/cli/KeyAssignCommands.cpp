@@ -68,11 +68,12 @@ int runAssign(CliContext& context) {
         result.keyCount != kKeyCountRestore) {
         if (auto read = loadMacroLibraryFile(session->folders().data, library->bytes()); !read)
             return usageError(context, read.error());
-        const std::size_t defined = std::min(namedMacroCount(*library), image_layout::kMacroSlotCount);
-        if (static_cast<std::size_t>(result.macroIndex) >= defined)
-            return usageError(context, "macro " + std::to_string(result.macroIndex) + " is not defined (" +
-                                           std::to_string(defined) + " macros in " + kMacroLibraryFileName +
-                                           ")");
+        if (!macroReachesKeyboard(*library, static_cast<std::size_t>(result.macroIndex)))
+            return usageError(context, "macro " + std::to_string(result.macroIndex) +
+                                           " is not defined (no named record " +
+                                           std::to_string(result.macroIndex) + " of the first " +
+                                           std::to_string(image_layout::kMacroSlotCount) + " in " +
+                                           kMacroLibraryFileName + ")");
         rebuild = [&library](SettingsImage& image) { buildMacroSlots(*library, image); };
     }
 

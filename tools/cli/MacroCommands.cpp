@@ -47,14 +47,13 @@ std::string padded(std::size_t value, int width) {
 }
 
 int listMacros(CliContext& context, const MacroLibrary& library) {
-    const std::size_t sent = std::min(namedMacroCount(library), macro_layout::kMaxMacros);
     context.out << "index loops events name\n";
     for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i) {
         const MacroRecord& record = library[i];
         if (record.isFree()) continue;
         context.out << padded(i, 5) << " " << padded(record.loopCount(), 5) << " "
                     << padded(macroEvents(MacroStreams::of(record)).size(), 6) << " " << record.name();
-        if (i >= sent) context.out << "  (not sent to the keyboard)";
+        if (!macroReachesKeyboard(library, i)) context.out << "  (not sent to the keyboard)";
         context.out << "\n";
     }
     return kExitOk;

@@ -82,13 +82,14 @@ TEST(MacroLibrary, SlotCarriesBigEndianLoopCountAndTheDeviceStream) {
     }
 }
 
-TEST(MacroLibrary, SlotBuildingStopsAtTheFirstFreeRecordAndAt32) {
+// Every named record of the first 32 is its slot, a free record before it or not.
+TEST(MacroLibrary, SlotBuildingTakesEveryNamedRecordOfTheFirst32) {
     struct Case {
         std::size_t named;     // records 0..named-1 carry a name
         std::size_t afterGap;  // one more named record behind a free one
         std::size_t rebuilt;
     };
-    for (const Case c : {Case{5, 6, 5}, Case{0, 1, 0}, Case{40, 41, 32}}) {
+    for (const Case c : {Case{5, 7, 5}, Case{0, 1, 0}, Case{40, 41, 32}}) {
         auto library = std::make_unique<MacroLibrary>();
         for (std::size_t i = 0; i < c.named; ++i) {
             (*library)[i].setName("m" + std::to_string(i));
@@ -107,6 +108,9 @@ TEST(MacroLibrary, SlotBuildingStopsAtTheFirstFreeRecordAndAt32) {
                 EXPECT_EQ(slot[1], i + 1) << i;
                 EXPECT_EQ(slot[3], 0x04 + i) << i;
                 EXPECT_EQ(slot[4], 0) << i;
+            } else if (i == c.afterGap) {
+                EXPECT_EQ(slot[1], 0) << "behind a gap, loop count 0";
+                EXPECT_EQ(macroReachesKeyboard(*library, i), true);
             } else {
                 for (auto byte : slot)
                     ASSERT_EQ(byte, 0xEE) << "slot " << i << " must keep its bytes";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MacroTestSupport.h"
+#include "macros/MacroManagerTexts.h"
 
 namespace tarnholt {
 namespace {
@@ -21,21 +22,31 @@ std::vector<NamedMacro> numbered(int count) {
     return macros;
 }
 
+// The names of the named records, in record order (free records skipped).
 std::vector<std::string> recordNames(const MacroLibrary& library) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < namedMacroCount(library); ++i)
-        names.push_back(library[i].name());
+    for (const MacroRecord& record : library.records)
+        if (!record.isFree()) names.push_back(record.name());
     return names;
 }
 
-TEST(MacroManager, OpeningSelectsTheFirstMacroAndPutsRecordsInListOrder) {
+// The record index of each row of the macro list.
+std::vector<std::size_t> rowRecords(const MacroManager& manager) {
+    std::vector<std::size_t> rows;
+    for (std::size_t r = 0; r < manager.macroNames().size(); ++r)
+        rows.push_back(manager.recordOfRow(r));
+    return rows;
+}
+
+TEST(MacroManager, OpeningSortsTheListButNeverTheRecords) {
     ManagerRig rig;
-    auto library = libraryOf({{"b", 3, streamsOf({{B, false}}), true},
-                              {"A", 1, streamsOf({{A, false}})},
-                              {"c", 0, streamsOf({{C, false}})}});
+    const auto library = libraryOf({{"b", 3, streamsOf({{B, false}}), true},
+                                    {"A", 1, streamsOf({{A, false}})},
+                                    {"c", 0, streamsOf({{C, false}})}});
     rig.manager.open(*library);
     EXPECT_EQ(rig.manager.macroNames(), (std::vector<std::string>{"A", "b", "c"}));
-    EXPECT_EQ(recordNames(rig.manager.workingLibrary()), rig.manager.macroNames());
+    EXPECT_EQ(rowRecords(rig.manager), (std::vector<std::size_t>{1, 0, 2}));
+    EXPECT_EQ(rig.manager.workingLibrary(), *library);
     EXPECT_EQ(rig.manager.selectedMacro(), 0u);
     EXPECT_EQ(rig.manager.eventLines(), Lines{"A  dn"});
 
@@ -48,38 +59,55 @@ TEST(MacroManager, OpeningSelectsTheFirstMacroAndPutsRecordsInListOrder) {
     rig.manager.selectMacro(2);  // loop count 0: option off, the box shows 1
     EXPECT_FALSE(rig.manager.loopEnabled());
     EXPECT_EQ(rig.manager.loopCountText(), "1");
-    EXPECT_EQ(*library, *libraryOf({{"b", 3, streamsOf({{B, false}}), true},
-                                    {"A", 1, streamsOf({{A, false}})},
-                                    {"c", 0, streamsOf({{C, false}})}}));  // untouched before OK
+    // Looking at the macros changed none of them: OK hands back the library as it was.
+    MacroLibrary accepted;
+    accepted = *library;
+    EXPECT_FALSE(rig.manager.accept(accepted).changed);
+    EXPECT_EQ(accepted, *library);
 }
 
-TEST(MacroManager, NewMacroTakesTheFirstFreeNumberInSortedPlace) {
+TEST(MacroManager, NewMacroTakesTheLowestFreeRecordNoKeyNames) {
     ManagerRig rig;
-    rig.manager.open(
-        *libraryOf({{"宏指令_001", 2, streamsOf({{A, false}})}, {"宏指令_003", 5, streamsOf({{C, false}})}}));
+    // Record 1 is free (a macro deleted earlier); record 2 is free too, but a key still names it.
+    auto library = libraryOf({{"宏指令_001", 2, streamsOf({{A, false}})}, {"x"}, {"y"}, {"宏指令_003", 5}});
+    (*library)[1] = MacroRecord{};
+    (*library)[2] = MacroRecord{};
+    MacroKeyUse use;
+    use.named.set(1);
+    rig.manager.open(*library, use);
     rig.manager.toggleLoop();
     rig.manager.newMacro();
     EXPECT_EQ(rig.manager.macroNames(), (std::vector<std::string>{"宏指令_001", "宏指令_002", "宏指令_003"}));
+    EXPECT_EQ(rowRecords(rig.manager), (std::vector<std::size_t>{0, 2, 3}));
     EXPECT_EQ(rig.manager.selectedMacro(), 1u);
     const MacroLibrary& working = rig.manager.workingLibrary();
-    EXPECT_EQ(recordNames(working), rig.manager.macroNames());
-    EXPECT_EQ(working[1].loopCount(), 1);
-    EXPECT_EQ(MacroStreams::of(working[1]), MacroStreams{});
-    EXPECT_EQ(working[2].loopCount(), 5);  // the old record 1 moved to 2 whole
-    EXPECT_EQ(MacroStreams::of(working[2]), streamsOf({{C, false}}));
+    EXPECT_EQ(working[2].name(), "宏指令_002");
+    EXPECT_EQ(working[2].loopCount(), 1);
+    EXPECT_EQ(MacroStreams::of(working[2]), MacroStreams{});
+    EXPECT_TRUE(working[1].isFree());
+    EXPECT_EQ(working[3].loopCount(), 5);  // the others stay where they were
     EXPECT_TRUE(rig.manager.eventLines().empty());
     EXPECT_FALSE(rig.manager.loopEnabled());
 
     rig.manager.newMacro();
-    EXPECT_EQ(rig.manager.macroNames().back(), "宏指令_004");
+    EXPECT_EQ(rig.manager.recordOfRow(3), 4u);
     for (int i = 0; i < 40; ++i)
         rig.manager.newMacro();
-    EXPECT_EQ(rig.manager.macroNames().size(), 32u);
-    EXPECT_EQ(rig.manager.macroNames().back(), "宏指令_032");
-    EXPECT_EQ(namedMacroCount(rig.manager.workingLibrary()), 32u);
+    // Records 0 and 2..32 are named, record 1 stays free for the key: 31 macros, then it says why.
+    EXPECT_EQ(rig.manager.macroNames().size(), 31u);
+    EXPECT_TRUE(rig.manager.workingLibrary()[1].isFree());
+    ASSERT_FALSE(rig.prompter.messages.empty());
+    EXPECT_EQ(rig.prompter.messages.back().text, macro_texts::kNewWaitsForSave);
+
+    ManagerRig full;
+    full.manager.open(*libraryOf(std::vector<NamedMacro>(32, NamedMacro{"m"})));
+    full.manager.newMacro();
+    EXPECT_EQ(full.manager.macroNames().size(), 32u);
+    ASSERT_EQ(full.prompter.messages.size(), 1u);
+    EXPECT_EQ(full.prompter.messages[0].text, macro_texts::kNewAtLimit);
 }
 
-TEST(MacroManager, DeleteSelectsTheNextMacroByTheDocumentedRule) {
+TEST(MacroManager, DeleteFreesTheRecordWhereItLiesAndSelectsByTheDocumentedRule) {
     struct Case {
         int count;
         std::size_t deleted;
@@ -87,43 +115,57 @@ TEST(MacroManager, DeleteSelectsTheNextMacroByTheDocumentedRule) {
     };
     for (const Case c : {Case{5, 2, 2}, Case{5, 4, 3}, Case{5, 0, 0}, Case{1, 0, std::nullopt}}) {
         ManagerRig rig;
-        rig.manager.open(*libraryOf(numbered(c.count)));
+        const auto library = libraryOf(numbered(c.count));
+        rig.manager.open(*library);
         rig.manager.selectMacro(c.deleted);
         rig.manager.toggleRecording();
         rig.manager.deleteMacro();
         EXPECT_EQ(rig.manager.selectedMacro(), c.selected) << c.count << "/" << c.deleted;
         EXPECT_EQ(rig.manager.macroNames().size(), static_cast<std::size_t>(c.count - 1));
         EXPECT_EQ(recordNames(rig.manager.workingLibrary()), rig.manager.macroNames());
-        EXPECT_TRUE(rig.manager.workingLibrary()[c.count - 1].isFree());
+        // Only the deleted record changed.
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(rig.manager.workingLibrary()[i].isFree(), static_cast<std::size_t>(i) == c.deleted);
         EXPECT_FALSE(rig.manager.recording());
         EXPECT_FALSE(rig.hook.installed);
         if (c.selected) {
-            // The selected macro's own events, loop count and streams are shown.
             const std::size_t old = *c.selected < c.deleted ? *c.selected : *c.selected + 1;
             EXPECT_EQ(rig.manager.macroNames()[*c.selected], "m" + std::to_string(old));
+            EXPECT_EQ(rig.manager.recordOfRow(*c.selected), old);
             EXPECT_EQ(rig.manager.eventLines(),
                       Lines{eventLineText(static_cast<std::uint8_t>(A + old), false)});
         } else {
             EXPECT_TRUE(rig.manager.eventLines().empty());
         }
         EXPECT_TRUE(rig.inStep());
+        auto accepted = std::make_unique<MacroLibrary>(*library);
+        const MacroManagerResult result = rig.manager.accept(*accepted);
+        EXPECT_TRUE(result.changed);
+        EXPECT_EQ(result.deleted, std::vector<std::size_t>{c.deleted});
     }
 }
 
-TEST(MacroManager, DeleteAsksFirstAndNeedsASelection) {
+TEST(MacroManager, DeleteAsksFirstNamingTheKeysThatLoseTheMacro) {
     ManagerRig rig;
-    rig.manager.open(*libraryOf(numbered(2)));
-    rig.prompter.answers = {PromptAnswer::Cancel};
+    MacroKeyUse use;
+    use.boundKeys[0] = {"F1", "Q"};
+    use.boundKeys[1] = {"F2", "F3", "Z"};
+    rig.manager.open(*libraryOf(numbered(2)), use);
+    rig.prompter.answers = {PromptAnswer::Cancel, PromptAnswer::Cancel};
+    rig.manager.deleteMacro();
+    rig.manager.selectMacro(1);
     rig.manager.deleteMacro();
     EXPECT_EQ(rig.manager.macroNames().size(), 2u);
-    ASSERT_EQ(rig.prompter.messages.size(), 1u);
-    EXPECT_EQ(rig.prompter.messages[0].text, "确认删除吗？");
+    ASSERT_EQ(rig.prompter.messages.size(), 2u);
+    EXPECT_EQ(rig.prompter.messages[0].text, "确认删除吗？\nF1 和 Q 将恢复默认功能");
+    EXPECT_EQ(rig.prompter.messages[1].text, "确认删除吗？\nF2、F3 和 Z 将恢复默认功能");
     EXPECT_EQ(rig.prompter.messages[0].buttons, PromptButtons::OkCancel);
 
     ManagerRig empty;
     empty.manager.open(MacroLibrary{});
     empty.manager.deleteMacro();
     ASSERT_EQ(empty.prompter.messages.size(), 2u);
+    EXPECT_EQ(empty.prompter.messages[0].text, "确认删除吗？");
     EXPECT_EQ(empty.prompter.messages[1].text, "请选择一个宏指令文件删除\n");
 }
 
@@ -140,22 +182,27 @@ TEST(MacroManager, LoopOptionAndLoopCountBox) {
     EXPECT_EQ(loops(), 0);
     rig.manager.setLoopCountText("");
     EXPECT_EQ(loops(), 0);
-    rig.manager.setLoopCountText("1234");  // three characters at most
-    EXPECT_EQ(rig.manager.loopCountText(), "123");
-    EXPECT_EQ(loops(), 123);
+    rig.manager.setLoopCountText("1234");
+    EXPECT_EQ(loops(), 1234);
+    rig.manager.setLoopCountText("70000");  // the record holds 16 bits
+    EXPECT_EQ(rig.manager.loopCountText(), "65535");
+    EXPECT_EQ(loops(), 65535);
+    rig.manager.setLoopCountText("1234567");  // five characters at most
+    EXPECT_EQ(rig.manager.loopCountText(), "12345");
 
     MacroLibrary accepted;
     rig.manager.accept(accepted);
-    EXPECT_EQ(accepted[0].loopCount(), 123);
+    EXPECT_EQ(accepted[0].loopCount(), 12345);
     EXPECT_EQ(accepted, rig.manager.workingLibrary());
 }
 
-// Loop counts beyond the box's three digits come only from files; showing them must not cut them.
-TEST(MacroManager, SelectingKeepsAStoredLoopCountAboveTheBoxLimit) {
+// The box shows what is stored, whole, and showing it changes nothing.
+TEST(MacroManager, TheLoopCountBoxShowsTheStoredCount) {
     ManagerRig rig;
     rig.manager.open(*libraryOf({{"a", 1000}, {"b", 65535}}));
     EXPECT_EQ(rig.manager.loopCountText(), "1000");
     rig.manager.selectMacro(1);
+    EXPECT_EQ(rig.manager.loopCountText(), "65535");
     rig.manager.selectMacro(0);
     MacroLibrary accepted;
     rig.manager.accept(accepted);
@@ -163,7 +210,7 @@ TEST(MacroManager, SelectingKeepsAStoredLoopCountAboveTheBoxLimit) {
     EXPECT_EQ(accepted[1].loopCount(), 65535);
 }
 
-TEST(MacroManager, RenamingMovesTheRecordWithItsName) {
+TEST(MacroManager, RenamingSortsTheRowButLeavesTheRecordInPlace) {
     ManagerRig rig;
     rig.manager.open(*libraryOf({{"a", 2, streamsOf({{A, false}})},
                                  {"b", 3, streamsOf({{B, false}})},
@@ -172,18 +219,18 @@ TEST(MacroManager, RenamingMovesTheRecordWithItsName) {
     EXPECT_EQ(rig.manager.renameMacro(0, "z"), 2u);
     rig.manager.onTimer();
     const MacroLibrary& working = rig.manager.workingLibrary();
-    EXPECT_EQ(recordNames(working), (std::vector<std::string>{"b", "c", "z"}));
-    EXPECT_EQ(working[2].loopCount(), 2);
-    EXPECT_EQ(MacroStreams::of(working[2]), streamsOf({{A, false}}));
+    EXPECT_EQ(recordNames(working), (std::vector<std::string>{"z", "b", "c"}));
+    EXPECT_EQ(rowRecords(rig.manager), (std::vector<std::size_t>{1, 2, 0}));
+    EXPECT_EQ(working[0].loopCount(), 2);
     EXPECT_EQ(rig.manager.selectedMacro(), 2u);
     EXPECT_EQ(rig.manager.eventLines(), Lines{"A  dn"});
 
-    // Recording after the move goes into the moved macro.
+    // Recording after the rename goes into the renamed macro.
     rig.manager.toggleRecording();
     rig.press(C);
-    EXPECT_EQ(MacroStreams::of(working[2]), streamsOf({{C, false}}));
-    EXPECT_EQ(MacroStreams::of(working[1]), streamsOf({{C, false}}));  // "c" kept its own events
-    EXPECT_EQ(working[1].name(), "c");
+    rig.release(C);
+    EXPECT_EQ(MacroStreams::of(working[0]), streamsOf({{C, false}, {C, true}}));
+    EXPECT_EQ(MacroStreams::of(working[2]), streamsOf({{C, false}}));  // "c" kept its own events
 
     EXPECT_EQ(rig.manager.renameMacro(1, ""), 1u);  // refused: the record would become free
     EXPECT_EQ(rig.manager.macroNames()[1], "c");
@@ -191,7 +238,7 @@ TEST(MacroManager, RenamingMovesTheRecordWithItsName) {
     EXPECT_EQ(rig.manager.macroNames()[1], std::string(254, 'x'));
     EXPECT_EQ(working[1].name(), std::string(254, 'x'));
     EXPECT_EQ(working[1].loopCount(), 3);
-    EXPECT_EQ(working[0].name(), "c");
+    EXPECT_EQ(working[2].name(), "c");
 }
 
 TEST(MacroManager, RecordBeforeAndAfterChooseTheInsertLine) {
@@ -401,6 +448,58 @@ TEST(MacroManager, RandomSessionsKeepListStreamsAndRecordInStep) {
             ASSERT_TRUE(rig.inStep()) << "session " << session << " step " << step;
             ASSERT_LE(streamEnd(rig.manager.currentMacro()), 190u);
         }
+    }
+}
+
+}  // namespace
+}  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// What a person expects of the event list beyond its menu.
+TEST(MacroManager, EditorKeepsDelaysAcceptsAnEmptyMacroAndAnswersEscAndDelete) {
+    {
+        // 插入延迟 before an event that has a delay already: that delay is edited, not replaced.
+        ManagerRig rig;
+        rig.manager.open(*libraryOf({{"m", 1, streamsOf({{A, false}, {B, false, 300}})}}));
+        rig.manager.selectLine(0);
+        rig.manager.runMenuCommand(MacroMenuCommand::InsertDelay);
+        EXPECT_EQ(rig.manager.currentMacro(), streamsOf({{A, false}, {B, false, 300}}));
+        ASSERT_EQ(rig.prompter.messages.size(), 1u);
+        EXPECT_EQ(rig.prompter.messages[0].text, "请编辑当前延时\n");
+    }
+    {
+        // An empty macro takes a mouse click and a key stroke.
+        ManagerRig rig;
+        rig.manager.open(*libraryOf({{"m"}}));
+        rig.manager.runMenuCommand(MacroMenuCommand::LeftClick);
+        EXPECT_EQ(rig.manager.eventLines(), (Lines{"MsLB dn", "MsLB up"}));
+        ManagerRig keys;
+        keys.manager.open(*libraryOf({{"m"}}));
+        keys.manager.runMenuCommand(MacroMenuCommand::RecordAfter);
+        keys.press(A);
+        keys.release(A);
+        EXPECT_EQ(keys.manager.eventLines(), (Lines{"A  dn", "A  up"}));
+        EXPECT_TRUE(keys.inStep());
+    }
+    {
+        // Esc ends insert mode (and is not inserted); Delete removes the selected line's event,
+        // and the line in its place stays selected.
+        ManagerRig rig;
+        rig.manager.open(*libraryOf({{"m", 1, streamsOf({{A, false}, {A, true}, {B, false}})}}));
+        rig.manager.selectLine(0);
+        rig.manager.runMenuCommand(MacroMenuCommand::RecordBefore);
+        rig.press(0x1B);
+        EXPECT_FALSE(rig.manager.insertMode());
+        EXPECT_FALSE(rig.hook.installed);
+        rig.manager.selectLine(1);
+        rig.manager.deleteSelectedLine();
+        EXPECT_EQ(rig.manager.eventLines(), (Lines{"A  dn", "B  dn"}));
+        EXPECT_EQ(rig.manager.selectedLine(), 1u);
+        EXPECT_EQ(rig.manager.usedBytes(), 4u);
     }
 }
 

@@ -116,11 +116,11 @@ TEST(MacroManagerPaint, DrawsSkinHeadingsZonesAndCaptions) {
         "image PaneMakingTick.png 368,168",    "image Pane.png 296,315",
         "image button-new-normal.png 20,368",  "image button-new-normal.png 80,368",
         "image button-new-over.png 280,400",  // the pointer is over OK
-        "image button-new-normal.png 340,400", "text 记录按键动作 290,168 #ffffff 15",
-        "text 间的延迟 290,184 #ffffff 15",    "text 循环次数 295,300 #ffffff 15",
+        "image button-new-normal.png 340,400", "text 记录按键 290,168 #ffffff 15",
+        "text 动作间的延迟 290,184 #ffffff 15",    "text 循环次数 295,300 #ffffff 15",
         "text 新建 40,372 #ffffff 15",         "text 删除 100,372 #ffffff 15",
         "text 确定 300,404 #ffffff 15",        "text 取消 360,404 #ffffff 15",
-        "text 开始录制 315,103 #ffffff 15",
+        "text 已用 4/190 字节 150,360 #ffffff 15", "text 开始录制 315,103 #ffffff 15",
     };
     EXPECT_EQ(canvas.calls, expected);
     for (const auto& face : canvas.faces)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "MacroTestSupport.h"
@@ -151,28 +153,41 @@ TEST(MacroRecording, KeysWithoutAHidUsageAreNotRecorded) {
     EXPECT_EQ(rig.manager.currentMacro().device[3], 0x05);
 }
 
-TEST(MacroRecording, AFullStreamStopsRecordingWithoutLosingOrShowingEvents) {
-    for (const bool recordDelays : {false, true}) {
+// A press is stored only with room for its release: a macro never leaves a key down. Recording
+// that runs out of room stores the releases of the keys still held and stops, with a hint.
+TEST(MacroRecording, AFullStreamNeverKeepsAPressWithoutItsRelease) {
+    struct Case {
+        bool recordDelays;
+        bool holdShift;  // Shift is held when the stream fills
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.recordDelays) + "/" + std::to_string(c.holdShift));
         RecordingRig rig;
-        if (recordDelays) rig.manager.toggleRecordDelays();
+        if (c.recordDelays) rig.manager.toggleRecordDelays();
         rig.manager.toggleRecording();
-        for (int i = 0; i < 94; ++i)
-            rig.manager.onKeyTransition(i % 2 ? B : A, false);  // 188 bytes
-        ASSERT_EQ(streamEnd(rig.manager.currentMacro()), 188u);
-        const std::size_t lines = rig.manager.eventLines().size();
-        rig.counter.advanceMicroseconds(500'000);  // a four-byte event would be needed
-        rig.press(C);
-        if (recordDelays) {
-            EXPECT_FALSE(rig.manager.recording());
-            EXPECT_FALSE(rig.hook.installed);
-            EXPECT_EQ(rig.manager.eventLines().size(), lines);
-            ASSERT_EQ(rig.prompter.messages.size(), 1u);
-            EXPECT_EQ(rig.prompter.messages[0].caption, "宏管理");
-        } else {
-            EXPECT_EQ(rig.manager.eventLines().size(), lines + 1);  // two bytes were still free
-            rig.release(C);
-            EXPECT_FALSE(rig.manager.recording());
-            EXPECT_EQ(rig.manager.eventLines().size(), lines + 1);
+        for (int i = 0; i < 47 - (c.holdShift ? 1 : 0); ++i) {
+            rig.press(i % 2 ? B : A);
+            rig.release(i % 2 ? B : A);
+        }
+        if (c.holdShift) rig.press(LShift);
+        const std::size_t end = streamEnd(rig.manager.currentMacro());
+        ASSERT_EQ(end, c.holdShift ? 186u : 188u);
+        rig.counter.advanceMicroseconds(500'000);
+        rig.press(C);  // two bytes free at most: no room for the release
+        rig.release(C);
+        EXPECT_FALSE(rig.manager.recording());
+        EXPECT_FALSE(rig.hook.installed);
+        ASSERT_EQ(rig.prompter.messages.size(), 1u);
+        EXPECT_EQ(rig.prompter.messages[0].caption, "宏管理");
+        const auto events = macroEvents(rig.manager.currentMacro());
+        int down = 0;
+        for (const auto& event : events)
+            down += event.release ? -1 : 1;
+        EXPECT_EQ(down, 0) << "every press has its release";
+        EXPECT_NE(events.back().displayKey, C);
+        if (c.holdShift) {
+            EXPECT_EQ(events.back().displayKey, LShift);
+            EXPECT_TRUE(events.back().release);
         }
         EXPECT_TRUE(rig.inStep());
     }
@@ -191,15 +206,15 @@ TEST(MacroRecording, InsertModeInsertsOneKeyStrokeAndEnds) {
     EXPECT_TRUE(rig.manager.insertMode());
     rig.press(LShift);
     rig.press(C);
-    rig.press(C);  // auto-repeat is inserted too
+    rig.press(C);  // auto-repeat: the key is still the one stroke
     rig.release(C);
     rig.release(LShift);  // insert mode has ended
     EXPECT_FALSE(rig.manager.insertMode());
     EXPECT_FALSE(rig.hook.installed);
     EXPECT_EQ(rig.manager.eventLines(),
-              (Lines{"A  dn", "LShift  dn", "C  dn", "C  dn", "C  up", "300 ms", "B  up"}));
-    EXPECT_EQ(prefix(rig.manager.currentMacro().device, 14),
-              (Bytes{0x01, 0x04, 0x01, 0xE1, 0x01, 0x06, 0x01, 0x06, 0x81, 0x06, 0xFF, 0x05, 0x01, 0x2C}));
+              (Lines{"A  dn", "LShift  dn", "C  dn", "C  up", "300 ms", "B  up"}));
+    EXPECT_EQ(prefix(rig.manager.currentMacro().device, 12),
+              (Bytes{0x01, 0x04, 0x01, 0xE1, 0x01, 0x06, 0x81, 0x06, 0xFF, 0x05, 0x01, 0x2C}));
     EXPECT_TRUE(rig.inStep());
 }
 
@@ -230,6 +245,118 @@ TEST(MacroRecording, DelayMeasurementTruncatesAndClamps) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(measureDelay(c.previous, c.current, c.frequency), c.ms) << c.current;
+}
+
+}  // namespace
+}  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// Remembers, at each prompt, whether the manager still captured keys.
+class WatchingPrompter : public FakePrompter {
+  public:
+    const MacroManager* manager = nullptr;
+    const FakeKeyboardHook* hook = nullptr;
+    std::vector<bool> capturing;
+    PromptAnswer showMessage(std::string_view text, std::string_view caption, PromptButtons buttons,
+                             PromptIcon icon) override {
+        capturing.push_back(manager->recording() || manager->insertMode() || hook->installed);
+        return FakePrompter::showMessage(text, caption, buttons, icon);
+    }
+};
+
+// A question is answered from the keyboard like any window's: recording and insert mode stop
+// before it shows, and a key held while it stops keeps its release.
+TEST(MacroRecording, EveryPromptStopsRecordingAndInsertModeFirst) {
+    struct Case {
+        const char* what;
+        std::function<void(MacroManager&)> start;
+        std::function<void(MacroManager&)> prompt;
+    };
+    const std::vector<Case> cases = {
+        {"删除 while recording", [](MacroManager& m) { m.toggleRecording(); },
+         [](MacroManager& m) { m.deleteMacro(); }},
+        {"删除 in insert mode",
+         [](MacroManager& m) {
+             m.selectLine(0);
+             m.runMenuCommand(MacroMenuCommand::RecordAfter);
+         },
+         [](MacroManager& m) { m.deleteMacro(); }},
+        {"插入延迟 on a delay line in insert mode",
+         [](MacroManager& m) {
+             m.selectLine(0);
+             m.runMenuCommand(MacroMenuCommand::RecordAfter);
+         },
+         [](MacroManager& m) {
+             m.selectLine(1);
+             m.runMenuCommand(MacroMenuCommand::InsertDelay);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeKeyboardHook hook;
+        FakePerformanceCounter counter;
+        WatchingPrompter prompter;
+        MacroManager manager(hook, counter, prompter);
+        prompter.manager = &manager;
+        prompter.hook = &hook;
+        prompter.answers = {PromptAnswer::Cancel};
+        manager.open(*libraryOf({{"m", 1, streamsOf({{A, false}, {A, true, 300}})}}));
+        manager.toggleRecordDelays();
+        c.start(manager);
+        if (manager.recording()) {
+            manager.onKeyTransition(B, false);
+            counter.advanceMicroseconds(200'000);
+        }
+        c.prompt(manager);
+        ASSERT_FALSE(prompter.capturing.empty());
+        EXPECT_FALSE(prompter.capturing[0]);
+        // Keys typed into the question (Esc, Enter) reach nothing.
+        for (const std::uint8_t key : {std::uint8_t{0x1B}, std::uint8_t{0x0D}}) {
+            manager.onKeyTransition(key, false);
+            manager.onKeyTransition(key, true);
+        }
+        for (const auto& event : macroEvents(manager.currentMacro()))
+            EXPECT_TRUE(event.displayKey == A || event.displayKey == B) << int(event.displayKey);
+        if (std::string(c.what).find("recording") != std::string::npos && manager.eventLines().size() > 0) {
+            const auto events = macroEvents(manager.currentMacro());
+            ASSERT_EQ(events.size(), 2u);  // B held when recording stopped: its release is stored
+            EXPECT_TRUE(events[1].release);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+using namespace testing;
+
+// Insert mode at 188 of 190 bytes: the press would leave no room for its release, so the stroke
+// is refused whole, with the hint, and the macro keeps exactly its events.
+TEST(MacroRecording, InsertingAt188BytesRefusesTheStrokeWhole) {
+    MacroStreams streams;
+    for (std::size_t p = 0; p < 188; p += 2) {
+        streams.device[p] = streams.display[p] = static_cast<std::uint8_t>(p % 4 ? 0x81 : 0x01);
+        streams.device[p + 1] = 0x04;
+        streams.display[p + 1] = A;
+    }
+    RecordingRig rig({{"m", 1, streams}});
+    rig.manager.selectLine(0);
+    rig.manager.runMenuCommand(MacroMenuCommand::RecordAfter);
+    rig.press(B);
+    rig.release(B);
+    EXPECT_EQ(rig.manager.currentMacro(), streams);
+    EXPECT_FALSE(rig.manager.insertMode());
+    EXPECT_FALSE(rig.hook.installed);
+    ASSERT_EQ(rig.prompter.messages.size(), 1u);
+    EXPECT_EQ(rig.prompter.messages[0].caption, "宏管理");
+    EXPECT_TRUE(rig.inStep());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ struct ManagerRig {
     bool inStep() const {
         if (manager.eventLines() != renderMacroLines(manager.currentMacro())) return false;
         const auto selected = manager.selectedMacro();
-        return !selected || MacroStreams::of(manager.workingLibrary()[*selected]) == manager.currentMacro();
+        return !selected || MacroStreams::of(manager.workingLibrary()[manager.recordOfRow(*selected)]) == manager.currentMacro();
     }
 };
 

@@ -52,10 +52,10 @@ class MacroManagerLaunchTest : public ::testing::Test {
     // Opens the manager on `library`, runs `edit`, presses OK and finishes as the main window does.
     Status runManager(MacroLibrary& library, const std::function<void(MacroManager&)>& edit) {
         ManagerRig rig;
-        rig.manager.open(library);
+        rig.manager.open(library, macroKeyUse(*settings));
         edit(rig.manager);
-        rig.manager.accept(library);
-        return finishMacroManager(library, rig.manager.macroMoves(), *settings, folder.path(), prompter);
+        const MacroManagerResult result = rig.manager.accept(library);
+        return finishMacroManager(library, result, *settings, folder.path(), prompter);
     }
 
     TempFolder folder;
@@ -65,16 +65,19 @@ class MacroManagerLaunchTest : public ::testing::Test {
 
 // Macro k of a test library presses the key A + k: that finds it whatever its name and place.
 std::optional<std::size_t> indexOfMacro(const MacroLibrary& library, std::size_t k) {
-    for (std::size_t i = 0; i < namedMacroCount(library); ++i)
-        if (library[i].displayStream()[1] == A + k) return i;
+    for (std::size_t i = 0; i < macro_layout::kRecordCount; ++i)
+        if (!library[i].isFree() && library[i].displayStream()[1] == A + k) return i;
     return std::nullopt;
 }
 
-TEST_F(MacroManagerLaunchTest, KeysKeepTheirMacroWhenRecordsMove) {
+// No record moves, whatever the manager does: a key keeps its macro, and only a deletion the
+// user confirmed unbinds the keys of the deleted macro.
+TEST_F(MacroManagerLaunchTest, KeysKeepTheirMacroWhateverTheManagerDoes) {
     struct Case {
         const char* what;
         std::vector<std::string> names;  // the library's records, in file order
         std::function<void(MacroManager&)> edit;
+        bool changes = true;  // false: OK changes nothing at all, not even the files
     };
     const std::vector<Case> cases = {
         {"new macro inserted between bound ones",
@@ -86,16 +89,23 @@ TEST_F(MacroManagerLaunchTest, KeysKeepTheirMacroWhenRecordsMove) {
              m.selectMacro(1);
              m.deleteMacro();
          }},
-        {"a rename moves a macro behind others",
+        {"a rename sorts a macro behind others",
          {"a", "b", "c", "d", "e"},
          [](MacroManager& m) { m.renameMacro(0, "x"); }},
-        {"opening sorts the records", {"e", "d", "c", "b", "a"}, [](MacroManager&) {}},
+        {"the list sorts a library in reverse order", {"e", "d", "c", "b", "a"}, [](MacroManager&) {}, false},
+        {"a new macro after a deletion of a bound one",
+         {"a", "b", "c", "d", "e"},
+         [](MacroManager& m) {
+             m.deleteMacro();
+             m.newMacro();
+         }},
         {"nothing moves", {"a", "b", "c", "d", "e"}, [](MacroManager& m) { m.toggleLoop(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settings = std::make_unique<Settings>();
         SetUp();
+        std::filesystem::remove(folder / kMacroLibraryFileName);
         std::vector<NamedMacro> macros;
         for (std::size_t i = 0; i < c.names.size(); ++i)
             macros.push_back({c.names[i], static_cast<std::uint16_t>(i + 2),
@@ -123,14 +133,20 @@ TEST_F(MacroManagerLaunchTest, KeysKeepTheirMacroWhenRecordsMove) {
             EXPECT_EQ(entryOf(key), bound);
             EXPECT_TRUE(std::ranges::equal(settings->keyFunctionTable[key].data().first<4>(), bound));
             EXPECT_EQ(settings->keyMarks[key], 1);
+            if (!c.changes) continue;
             // The keyboard plays the same macro as before.
             const MacroSlot slot = makeMacroSlot((*library)[*now]);
             EXPECT_TRUE(std::ranges::equal(settings->image.macroSlot(*now), slot.bytes));
             EXPECT_EQ(slot.deviceStream()[1], usageOf(static_cast<std::uint8_t>(A + k)));
         }
-        if (std::string(c.what) == "nothing moves") {
+        if (std::string(c.what) == "nothing moves" || !c.changes) {
             EXPECT_TRUE(std::ranges::equal(settings->image.keyTable(), imageBefore.keyTable()));
             EXPECT_EQ(settings->keyFunctionTable, *tableBefore);
+        }
+        if (!c.changes) {
+            EXPECT_EQ(settings->image, imageBefore);
+            EXPECT_FALSE(std::filesystem::exists(folder / kMacroLibraryFileName));
+            continue;
         }
         // What is in memory is what the files now hold.
         auto saved = std::make_unique<Settings>();
@@ -166,7 +182,8 @@ TEST_F(MacroManagerLaunchTest, AFileThatCannotBeWrittenIsNamedAndNothingInMemory
         for (const std::string& name : c.blocked)
             std::filesystem::create_directories(place / name / "keep");
         auto library = libraryOf({{"a", 3, streamsOf({{A, false}})}});
-        const Status status = finishMacroManager(*library, {}, *settings, place.path(), told);
+        const Status status =
+            finishMacroManager(*library, MacroManagerResult{true, {}}, *settings, place.path(), told);
 
         EXPECT_FALSE(status.ok());
         ASSERT_EQ(told.messages.size(), 1u);
