@@ -35,8 +35,9 @@ class PanelSliders : public SkinSliders {
     int top_ = 530;
 };
 
-double medianMs(SkinImages& images, const SkinFolders& folders, int rounds) {
+double medianMs(SkinImages& images, const SkinFolders& folders, int rounds, qreal density) {
     QtCanvas canvas(images);
+    canvas.setDevicePixelRatio(density);
     auto settings = std::make_unique<Settings>();
     settings->image.lightEffect() = 3;
     settings->image.lightDirection() = 2;
@@ -70,11 +71,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     registerSkinFonts();
     const SkinFolders folders = SkinFolders::beside(TARNHOLT_PROGRAM_FOLDER);
-    CachedSkinImages cached;
-    UncachedSkinImages uncached;
-    const double cachedMs = medianMs(cached, folders, 60);
-    const double uncachedMs = medianMs(uncached, folders, 15);
-    std::printf("paint: cached_ms=%.3f uncached_ms=%.3f ratio=%.1f\n", cachedMs, uncachedMs,
-                uncachedMs / cachedMs);
+    for (const qreal density : {1.0, 2.0}) {
+        CachedSkinImages cached;
+        UncachedSkinImages uncached;
+        const double cachedMs = medianMs(cached, folders, 60, density);
+        const double uncachedMs = medianMs(uncached, folders, 15, density);
+        std::printf("%s cached_ms=%.3f uncached_ms=%.3f ratio=%.1f\n", density == 1.0 ? "paint:" : "paint_2x:",
+                    cachedMs, uncachedMs, uncachedMs / cachedMs);
+    }
     return 0;
 }

@@ -19,6 +19,9 @@ packages=(
   # a display for windows on a machine without one; desk tests: real input events, and a
   # screenshot of the screen when one fails
   xvfb xauth xdotool imagemagick
+  # desk tests over the accessibility bus: the bus and its registry, and a client that walks the
+  # tree and invokes actions as a screen reader does
+  at-spi2-core python3-pyatspi dbus-daemon dbus-bin
   # desk tests: the stacking order of the windows (xwininfo)
   x11-utils
   # desk tests: a stand-in for a desktop's key binding (an X11 client's passive key grab)

@@ -34,7 +34,8 @@ void CSplashScreen::timerEvent(QTimerEvent* event) {
 }
 
 void CSplashScreen::paintEvent(QPaintEvent*) {
-    const QImage image = loadSkinImage(imagePath_);
+    // At the screen's density; the picture carries it, so it covers the window's logical size.
+    const QImage image = loadSkinImage(imagePath_, devicePixelRatioF());
     QPainter painter(this);
     if (!image.isNull()) painter.drawImage(0, 0, image);
 }

@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QWindow>
 
+#include "app/MainWindowAccessible.h"
 #include "dialogs/CKeyMap.h"
 #include "mainwindow/EmulatorNote.h"
 #include "mainwindow/MainWindowPainter.h"
@@ -51,8 +52,13 @@ CVelmoraDlg::CVelmoraDlg(AppServices& services, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     // The panel shows the sliders of its open sections; until the first paint none is shown, so
     // no slider reports a position before the settings are there.
-    for (CBitSlider* s : {&speed_, &reportRate_, &brightness_})
+    for (CBitSlider* s : {&speed_, &reportRate_, &brightness_}) {
         s->hide();
+        // The window takes the keyboard and moves a slider itself when its area has the focus.
+        s->setFocusPolicy(Qt::NoFocus);
+    }
+    setFocusPolicy(Qt::StrongFocus);
+    installMainWindowAccessible();
     connect(&udev_, &UdevMonitor::deviceArrived, this, &CVelmoraDlg::deviceArrived);
     connect(&udev_, &UdevMonitor::deviceRemoved, this, &CVelmoraDlg::deviceRemoved);
 }
@@ -62,6 +68,7 @@ CVelmoraDlg::~CVelmoraDlg() {
 }
 
 QImage CVelmoraDlg::render() {
+    canvas_.followScreenOf(*this);
     {
         // Painting stores the shown sliders' positions in the image: a writer like any other.
         const auto writers = settings_->lockWriters();
@@ -79,7 +86,11 @@ void CVelmoraDlg::paintEvent(QPaintEvent*) {
 }
 
 void CVelmoraDlg::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) router_.press();
+    if (event->button() == Qt::LeftButton) {
+        // The pointer takes over from the keyboard: no focus frame until Tab is pressed again.
+        if (state_.focus) setFocusArea(std::nullopt);
+        router_.press();
+    }
     QDialog::mousePressEvent(event);
 }
 
@@ -96,6 +107,10 @@ void CVelmoraDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CVelmoraDlg::keyPressEvent(QKeyEvent* event) {
+    if (handleAreaKey(event)) {
+        event->accept();
+        return;
+    }
     // Enter, Escape and F1 neither close the window nor reach the dialog's own handling.
     switch (event->key()) {
         case Qt::Key_Return:

@@ -19,6 +19,7 @@
 #include "device/DeviceLink.h"
 #include "keys/KeyAssignment.h"
 #include "macros/MacroLibrary.h"
+#include "mainwindow/AccessibleAreas.h"
 #include "mainwindow/ClickRouter.h"
 #include "mainwindow/FooterActions.h"
 #include "mainwindow/MainWindowHost.h"
@@ -27,6 +28,7 @@
 #include "mainwindow/SkinSlider.h"
 #include "settings/Settings.h"
 
+class QMenu;
 class QSystemTrayIcon;
 
 namespace tarnholt {
@@ -39,6 +41,8 @@ inline constexpr const char* kNoAccessNotice =
     "系统检测到游戏键盘，但当前用户没有访问它的权限。\n"
     "请安装 tarnholt 软件包（或把 udev 规则 70-tarnholt.rules 放入 /etc/udev/rules.d/），"
     "然后拔下键盘并重新插入。";
+// The tray's notice after a profile chosen from its menu went onto the keyboard; the name follows.
+inline constexpr const char* kProfileApplied = "已应用配置文件：";
 inline constexpr const char* kNotificationFailed = "Cannot register for Wdm2 class device notification";
 
 class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
@@ -58,6 +62,11 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     ClickRouter& router() { return router_; }
     CBitSlider& slider(int id);
     QSystemTrayIcon* tray() const { return tray_; }
+    // The tray's menu: the profiles (listed when it opens), then 退出.
+    QMenu* trayMenu();
+    // A profile chosen from the tray: loaded and saved to the keyboard as 加载 then 保存 would;
+    // false when it was not found, not readable or refused.
+    bool applyProfile(const QString& name);
     // The notice shown in the window when no keyboard is found and no tray exists.
     QMessageBox* noKeyboardNotice() const { return notice_; }
     // Why no keyboard can be used, as the notice and the tray balloon say it: none found, or one
@@ -69,6 +78,14 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     CKeyMap* keyDialog() const { return keyDialog_.get(); }
     // The window's picture as the next paint shows it.
     QImage render();
+
+    // The clickable areas for screen readers and the keyboard (CVelmoraDlgKeyboard.cpp).
+    std::vector<AccessibleArea> accessibleAreas() const;
+    std::optional<AccessibleArea> accessibleArea(AreaKey key) const;
+    // The area's default action, the click on it; the keyboard focus stays on it or near it.
+    void activateArea(AreaKey key);
+    // A slider moved from the keyboard or a screen reader: the value is stored at once.
+    void setSliderValue(int id, int value);
 
     // SkinSliders
     SliderPlacement placement(int id) override;
@@ -97,6 +114,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void done(int result) override;
 
@@ -115,6 +133,9 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     void startFirmwareUpdater() override;
 
   private:
+    // Tab, the arrows, Enter and Space over the areas; false for any other key.
+    bool handleAreaKey(QKeyEvent* event);
+    void setFocusArea(std::optional<AreaKey> focus);
     void onSliderChanged(int id);
     void onSettingsLoaded(std::intptr_t mode);
     void onDeviceEvent(std::uint8_t code);
@@ -143,6 +164,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     DeviceVersion fileVersion_{};
     UdevMonitor udev_;
     QSystemTrayIcon* tray_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
     QPointer<QMessageBox> notice_;
     bool shouldShow_ = true;
     bool arrivalPending_ = false;

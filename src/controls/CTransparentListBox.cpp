@@ -149,7 +149,10 @@ void CTransparentListBox::recaptureBackground() {
 
 void CTransparentListBox::captureBackground() {
     const QSize size = viewport()->size();
-    background_ = QImage(size, QImage::Format_RGB32);
+    // At the screen's density, so the items' text drawn over it stays sharp.
+    const qreal density = devicePixelRatioF();
+    background_ = QImage(size * density, QImage::Format_RGB32);
+    background_.setDevicePixelRatio(density);
     background_.fill(Qt::black);
     QWidget* parent = parentWidget();
     if (editMode() == ListEditMode::OverParent && parent != nullptr) {
@@ -171,7 +174,9 @@ void CTransparentListBox::setItemDimmed(int index, bool dimmed) {
 }
 
 void CTransparentListBox::paintEvent(QPaintEvent*) {
-    if (!backgroundCaptured_ || background_.size() != viewport()->size()) captureBackground();
+    if (!backgroundCaptured_ || background_.deviceIndependentSize().toSize() != viewport()->size() ||
+        background_.devicePixelRatio() != devicePixelRatioF())
+        captureBackground();
     // Double-buffered: the background, then each visible item, then one copy to the screen.
     QImage frame = background_.copy();
     {
@@ -180,7 +185,7 @@ void CTransparentListBox::paintEvent(QPaintEvent*) {
         for (int i = std::max(0, verticalScrollBar()->value()); i < count(); ++i) {
             const QRect rect = itemRect(i);
             drawListItem(painter, i, rect, item(i)->isSelected());
-            if (rect.top() + height > frame.height()) break;
+            if (rect.top() + height > frame.deviceIndependentSize().height()) break;
         }
     }
     QPainter(viewport()).drawImage(0, 0, frame);
@@ -189,7 +194,10 @@ void CTransparentListBox::paintEvent(QPaintEvent*) {
 void CTransparentListBox::drawListItem(QPainter& painter, int index, const QRect& rect, bool selected) {
     if (index < 0 || index >= count()) return;
     painter.setFont(itemFont());
-    painter.drawImage(rect.topLeft(), background_, rect);
+    const qreal density = background_.devicePixelRatio();
+    painter.drawImage(QRectF(rect), background_,
+                      QRectF(rect.left() * density, rect.top() * density, rect.width() * density,
+                             rect.height() * density));
     const ListItemLook look = listItemLook(editMode(), textAt(index).toStdString());
     const QString text = fromUtf8(look.text);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QWidget>
 #include <algorithm>
 
 #include "controls/SkinFonts.h"
@@ -17,8 +18,18 @@ QtCanvas::~QtCanvas() {
     painter_.reset();
 }
 
+void QtCanvas::followScreenOf(const QWidget& widget) {
+    setDevicePixelRatio(widget.devicePixelRatioF());
+}
+
 const QImage& QtCanvas::load(const std::filesystem::path& path) {
-    return images_.image(QString::fromStdString(path.string()));
+    return images_.image(QString::fromStdString(path.string()), density_);
+}
+
+QRect QtCanvas::device(int left, int top, int right, int bottom) const {
+    const int l = device(left);
+    const int t = device(top);
+    return QRect(l, t, device(right) - l, device(bottom) - t);
 }
 
 Size QtCanvas::beginSurface(const std::filesystem::path& background) {
@@ -26,21 +37,25 @@ Size QtCanvas::beginSurface(const std::filesystem::path& background) {
     const QImage& picture = load(background);
     if (picture.isNull()) {
         surface_ = QImage();
+        logicalSize_ = {};
         return {};
     }
     // Reuse the surface's memory from paint to paint; the copy is an opaque block transfer.
     if (surface_.size() != picture.size() || surface_.format() != QImage::Format_RGB32) {
         surface_ = QImage(picture.size(), QImage::Format_RGB32);
     }
+    // Device pixels while painting; the density is put on the finished surface.
+    surface_.setDevicePixelRatio(1.0);
     painter_ = std::make_unique<QPainter>(&surface_);
     painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->drawImage(0, 0, picture);
-    return {picture.width(), picture.height()};
+    painter_->drawImage(QRect(QPoint(0, 0), picture.size()), picture, picture.rect());
+    logicalSize_ = {qRound(picture.width() / density_), qRound(picture.height() / density_)};
+    return logicalSize_;
 }
 
 Size QtCanvas::imageSize(const std::filesystem::path& image) {
     const QImage& picture = load(image);
-    return {picture.width(), picture.height()};
+    return {qRound(picture.width() / density_), qRound(picture.height() / density_)};
 }
 
 void QtCanvas::drawImage(const std::filesystem::path& image, int x, int y) {
@@ -48,7 +63,8 @@ void QtCanvas::drawImage(const std::filesystem::path& image, int x, int y) {
     const QImage& picture = load(image);
     if (picture.isNull()) return;
     painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->drawImage(x, y, picture);
+    // Source and target in device pixels, so nothing is resampled.
+    painter_->drawImage(QRect(QPoint(device(x), device(y)), picture.size()), picture, picture.rect());
 }
 
 void QtCanvas::copyImageRect(const std::filesystem::path& image, int sourceX, int sourceY, int width,
@@ -57,13 +73,14 @@ void QtCanvas::copyImageRect(const std::filesystem::path& image, int sourceX, in
     const QImage& picture = load(image);
     if (picture.isNull()) return;
     painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->drawImage(QPoint(x, y), picture, QRect(sourceX, sourceY, width, height));
+    const QRect source = device(sourceX, sourceY, sourceX + width, sourceY + height);
+    painter_->drawImage(QRect(QPoint(device(x), device(y)), source.size()), picture, source);
 }
 
 void QtCanvas::fillRect(int left, int top, int right, int bottom, Colour colour) {
     if (!painter_ || right <= left || bottom <= top) return;
     painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->fillRect(QRect(left, top, right - left, bottom - top), toQColor(colour));
+    painter_->fillRect(device(left, top, right, bottom), toQColor(colour));
 }
 
 const QFont& QtCanvas::font(std::string_view face, int height) {
@@ -82,8 +99,12 @@ void QtCanvas::drawText(std::string_view text, int x, int y, Colour colour, int 
     painter_->setFont(font);
     painter_->setPen(toQColor(colour));
     const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    painter_->drawText(QRect(x, y, std::max(1, surface_.width() - x), height * 2),
+    // In logical pixels: the glyphs are rasterised at the density, not scaled up afterwards.
+    painter_->save();
+    painter_->scale(density_, density_);
+    painter_->drawText(QRect(x, y, std::max(1, logicalSize_.width - x), height * 2),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+    painter_->restore();
 }
 
 int QtCanvas::textWidth(std::string_view text, int height, std::string_view face) {
@@ -94,6 +115,7 @@ int QtCanvas::textWidth(std::string_view text, int height, std::string_view face
 
 const QImage& QtCanvas::finish() {
     painter_.reset();
+    if (!surface_.isNull()) surface_.setDevicePixelRatio(density_);
     return surface_;
 }
 

@@ -148,7 +148,10 @@ void VividTree::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QImage VividTree::render() {
-    QImage image(viewport()->size(), QImage::Format_RGB32);
+    // At the screen's density, so the item texts are drawn sharp, not scaled up.
+    const qreal density = devicePixelRatioF();
+    QImage image(viewport()->size() * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setFont(font());

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "mainwindow/AccessibleAreas.h"
 #include "mainwindow/SkinFolders.h"
+#include "profiles/ProfileTexts.h"
 
 namespace tarnholt {
 
@@ -42,6 +44,8 @@ CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings, 
     list_->setEditMode(ListEditMode::OverParent);
     list_->viewport()->installEventFilter(this);
     connect(list_, &CTransparentListBox::itemRenamed, this, &CConfigureDlg::renamed);
+    installPaintedAreasAccessible();
+    list_->setAccessibleName(fromUtf8(profile_texts::kCaption));
 
     // Below the six items, over the list's empty lower part.
     const NoticePlacement& notice = kUnlistedNoticePlacement;
@@ -140,7 +144,20 @@ void CConfigureDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+std::vector<PaintedArea> CConfigureDlg::paintedAreas() const {
+    std::vector<PaintedArea> areas;
+    for (const ProfileArea& area : profileDialogAreas()) {
+        std::string_view name = area_text::kClose;
+        for (const ProfileMenuItem& item : kProfileMenu)
+            if (area.hit.action == ProfileAreaAction::Run && item.command == area.hit.command) name = item.text;
+        areas.push_back({fromUtf8(name), QAccessible::Button,
+                         QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom))});
+    }
+    return areas;
+}
+
 QImage CConfigureDlg::render() {
+    canvas_.followScreenOf(*this);
     paintProfileDialog(canvas_, skinFolder_);
     return canvas_.finish();
 }

@@ -11,6 +11,7 @@
 #include "common/Prompter.h"
 #include "controls/CTransparentListBox.h"
 #include "controls/QtCanvas.h"
+#include "controls/PaintedAreasAccessible.h"
 #include "controls/SkinImages.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileStore.h"
@@ -22,7 +23,7 @@ class QMenu;
 
 namespace tarnholt {
 
-class CConfigureDlg : public QDialog {
+class CConfigureDlg : public QDialog, public PaintedAreaSource {
     Q_OBJECT
   public:
     // `mainWindowTopLeft`: the main window's top left corner on the screen, stored before opening.
@@ -42,6 +43,8 @@ class CConfigureDlg : public QDialog {
     QMenu* openMenu() const { return menu_; }
     // The dialog's picture as the next paint shows it (without the list).
     QImage render();
+    // The close button and the two buttons, for screen readers.
+    std::vector<PaintedArea> paintedAreas() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,7 @@
 #include "controls/UserMessageEvent.h"
 #include "controls/VividTree.h"
 #include "keycodes/KeyCodeTable.h"
+#include "mainwindow/AccessibleAreas.h"
 #include "keys/KeyMapPainter.h"
 
 namespace tarnholt {
@@ -120,6 +121,36 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
                             : std::optional<std::size_t>(items.front()->data(0, Qt::UserRole).toULongLong()));
     });
     setTabOrder(singleKey_, combination_);
+
+    installPaintedAreasAccessible();
+    auto name = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
+    singleKey_->setAccessibleName(name(keymap_texts::kSingleKey));
+    combination_->setAccessibleName(name(keymap_texts::kCombination));
+    macroList_->setAccessibleName(name(keymap_texts::kTabLabels[1]));
+    tree_->setAccessibleName(name(keymap_texts::kTabLabels[2]));
+}
+
+std::vector<PaintedArea> CKeyMap::paintedAreas() const {
+    auto name = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
+    auto rect = qRectOf;
+    using namespace keymap_buttons;
+    std::vector<PaintedArea> areas = {{name(area_text::kClose), QAccessible::Button, rect(kKeyMapButtons[kClose].rect)}};
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        areas.push_back({name(keymap_texts::kTabLabels[static_cast<std::size_t>(tab)]), QAccessible::PageTab,
+                         rect(kKeyMapButtons[static_cast<std::size_t>(kFirstTab + tab)].rect), true,
+                         logic_.activeTab() == tab});
+    }
+    if (logic_.activeTab() == kTabCount - 1) {
+        for (int row = 0; row < kActionRows; ++row)
+            areas.push_back({name(keymap_texts::kRowLabels[static_cast<std::size_t>(row)]), QAccessible::RadioButton,
+                             rect(actionAreaRect(4 * row))});
+    }
+    areas.push_back({name(keymap_texts::kDisableKey), QAccessible::CheckBox, rect(kKeyMapButtons[kDisableBox].rect),
+                     true, !logic_.result().keyEnabled});
+    areas.push_back({name(keymap_texts::kRestore), QAccessible::Button, rect(kKeyMapButtons[kRestore].rect)});
+    areas.push_back({name(keymap_texts::kCancel), QAccessible::Button, rect(kKeyMapButtons[kCancel].rect)});
+    areas.push_back({name(keymap_texts::kSave), QAccessible::Button, rect(kKeyMapButtons[kSave].rect)});
+    return areas;
 }
 
 CKeyMap::~CKeyMap() {
@@ -256,6 +287,7 @@ void CKeyMap::showEvent(QShowEvent* event) {
 }
 
 void CKeyMap::paintEvent(QPaintEvent*) {
+    canvas_.followScreenOf(*this);
     paintKeyMap(canvas_, logic_, imageFolder_);
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_.finish());

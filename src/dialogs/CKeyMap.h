@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "controls/PaintedAreasAccessible.h"
 #include "controls/QtCanvas.h"
 #include "controls/QtPrompter.h"
 #include "hook/WindowKeyboardHook.h"
@@ -23,7 +24,7 @@ namespace tarnholt {
 
 class VividTree;
 
-class CKeyMap : public QDialog {
+class CKeyMap : public QDialog, public PaintedAreaSource {
     Q_OBJECT
   public:
     CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::filesystem::path& programFolder,
@@ -41,6 +42,9 @@ class CKeyMap : public QDialog {
     QListWidget* macroList() const { return macroList_; }
     QComboBox* otherKeys() const { return otherKeys_; }
     VividTree* tree() const { return tree_; }
+    // The close button, the tabs, the disable box, the three buttons and, on the last tab, the
+    // host-action rows, for screen readers.
+    std::vector<PaintedArea> paintedAreas() const override;
 
   protected:
     bool event(QEvent* event) override;

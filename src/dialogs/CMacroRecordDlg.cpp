@@ -110,6 +110,11 @@ CMacroRecordDlg::CMacroRecordDlg(const SkinFolders& folders, SkinImages& images,
     loopBox_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), loopBox_));
 
+    installPaintedAreasAccessible();
+    macroList_->setAccessibleName(text(macro_texts::kMacroListHeading));
+    eventList_->setAccessibleName(text(macro_texts::kEventListHeading));
+    loopBox_->setAccessibleName(text(macro_texts::kLoopCount));
+
     connect(macroList_, &QListWidget::currentRowChanged, this, &CMacroRecordDlg::onMacroSelected);
     connect(eventList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!refreshing_) manager_.selectLine(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
@@ -155,7 +160,28 @@ void CMacroRecordDlg::load(MacroLibrary& library, MacroKeyUse keyUse) {
     namesTimer_.start();
 }
 
+std::vector<PaintedArea> CMacroRecordDlg::paintedAreas() const {
+    std::vector<PaintedArea> areas;
+    for (const MacroZoneSpec& zone : macroManagerZones()) {
+        PaintedArea area{QString(), QAccessible::Button, qRectOf(zone.rect)};
+        if (zone.id == kMacroZoneRecord) {
+            area.name = text(manager_.recording() ? macro_texts::kStopRecording : macro_texts::kStartRecording);
+        } else {
+            for (const auto& caption : zone.captions)
+                if (caption) area.name += text(caption->text);
+        }
+        if (zone.id == kMacroZoneRecordDelays || zone.id == kMacroZoneLoop) {
+            area.role = QAccessible::CheckBox;
+            area.checkable = true;
+            area.checked = zone.id == kMacroZoneLoop ? manager_.loopEnabled() : manager_.recordDelays();
+        }
+        areas.push_back(area);
+    }
+    return areas;
+}
+
 QImage CMacroRecordDlg::render() {
+    canvas_.followScreenOf(*this);
     paintMacroManager(canvas_, folders_.skin, window_);
     return canvas_.finish();
 }

@@ -12,6 +12,7 @@
 
 #include "common/Prompter.h"
 #include "controls/QtCanvas.h"
+#include "controls/PaintedAreasAccessible.h"
 #include "controls/SkinImages.h"
 #include "hook/WindowKeyboardHook.h"
 #include "macros/MacroLibrary.h"
@@ -27,7 +28,7 @@ namespace tarnholt {
 
 class CTransparentListBox;
 
-class CMacroRecordDlg : public QDialog {
+class CMacroRecordDlg : public QDialog, public PaintedAreaSource {
     Q_OBJECT
   public:
     CMacroRecordDlg(const SkinFolders& folders, SkinImages& images, Prompter& prompter,
@@ -49,6 +50,8 @@ class CMacroRecordDlg : public QDialog {
     QMenu* eventMenu() const { return menu_; }
     // The window's surface as the next paint shows it (lists and box not included).
     QImage render();
+    // The record button, the two option boxes and the four buttons, for screen readers.
+    std::vector<PaintedArea> paintedAreas() const override;
 
   protected:
     bool event(QEvent* event) override;

@@ -8,18 +8,9 @@
 
 namespace tarnholt {
 
-namespace {
-
-struct Zone {
-    int id;
-    HitRect rect;
-};
-
-}  // namespace
-
-std::optional<int> hitTestZone(const MainWindowState& state, int x, int y) {
+std::vector<HotZoneRect> activeHotZones(const MainWindowState& state) {
     const PanelLayout l = layoutSettingsPanel(state);
-    std::vector<Zone> zones = {
+    std::vector<HotZoneRect> zones = {
         {kZoneHelp, 936, 5, 952, 20},
         {kZoneMinimise, 957, 5, 973, 20},
         {kZoneClose, 978, 5, 994, 20},
@@ -47,6 +38,11 @@ std::optional<int> hitTestZone(const MainWindowState& state, int x, int y) {
                                {kZoneSave, 923, 605, 980, 635},
                                {kZoneWinLockOn, 144, l.G + 33, 154, l.G + 42},
                                {kZoneWinLockOff, 198, l.G + 33, 208, l.G + 42}});
+    return zones;
+}
+
+std::optional<int> hitTestZone(const MainWindowState& state, int x, int y) {
+    const std::vector<HotZoneRect> zones = activeHotZones(state);
     if (const auto hit = firstHit(zones, x, y)) return zones[*hit].id;
     return std::nullopt;
 }

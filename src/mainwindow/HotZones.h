@@ -3,7 +3,9 @@
 // section positions; all four edges belong to a zone.
 
 #include <optional>
+#include <vector>
 
+#include "common/HitRect.h"
 #include "mainwindow/MainWindowState.h"
 
 namespace tarnholt {
@@ -32,6 +34,15 @@ enum HotZone : int {
     kZoneWinLockOn = 31,
     kZoneWinLockOff = 32,
 };
+
+// A zone and its rectangle.
+struct HotZoneRect {
+    int id;
+    HitRect rect;
+};
+
+// The zones tested in the state, in the fixed test order.
+std::vector<HotZoneRect> activeHotZones(const MainWindowState& state);
 
 // The first zone containing (x, y) in the fixed test order, with the panel laid out from the
 // section flags; zones inside a collapsed section are skipped, except the Win Lock pair.

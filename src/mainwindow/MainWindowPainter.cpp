@@ -3,6 +3,7 @@
 #include <string>
 
 #include "keycodes/KeyLayout.h"
+#include "mainwindow/AccessibleAreas.h"
 #include "mainwindow/KeyRects.h"
 #include "mainwindow/SettingsPanel.h"
 
@@ -18,6 +19,21 @@ void copyKey(Canvas& canvas, const std::filesystem::path& lit, std::size_t key) 
     if (r.empty()) return;  // not on the picture
     canvas.copyImageRect(lit, r.left, r.top, r.right - r.left, r.bottom - r.top, r.left + kKeyboardOriginX,
                          r.top + kKeyboardOriginY);
+}
+
+// The keyboard focus: a two-pixel frame just outside the focused area.
+constexpr Colour kFocusMark = 0x00D7FF;  // 0xBBGGRR: gold, apart from the skin's red accent
+
+void paintFocusMark(Canvas& canvas, const MainWindowState& state, const Settings& settings) {
+    if (!state.focus) return;
+    for (const AccessibleArea& area : accessibleAreas(state, settings)) {
+        if (!(area.key == *state.focus) || !area.shown) continue;
+        const int l = area.left - 2, t = area.top - 2, r = area.right + 3, b = area.bottom + 3;
+        canvas.fillRect(l, t, r, t + 2, kFocusMark);
+        canvas.fillRect(l, b - 2, r, b, kFocusMark);
+        canvas.fillRect(l, t, l + 2, b, kFocusMark);
+        canvas.fillRect(r - 2, t, r, b, kFocusMark);
+    }
 }
 
 }  // namespace
@@ -64,6 +80,7 @@ Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState
         canvas.drawText(kReadOutNotice, kReadOutNoticeX, kReadOutNoticeY, kNoticeColour, 15, kFace);
 
     paintSettingsPanel(canvas, folders, state, settings.image, sliders);
+    paintFocusMark(canvas, state, settings);
     return size;
 }
 

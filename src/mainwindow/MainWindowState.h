@@ -9,6 +9,15 @@ namespace tarnholt {
 
 inline constexpr std::uint8_t kNoLine = 0xFF;
 
+// What a clickable area of the window is: a hot zone (id = zone number), a key of the keyboard
+// picture (key index), a slider (control id), a line of an open list or a row of the help overlay.
+enum class AreaKind : std::uint8_t { Zone, Key, Slider, EffectLine, ResponseLine, HelpRow };
+struct AreaKey {
+    AreaKind kind = AreaKind::Zone;
+    int id = 0;
+    bool operator==(const AreaKey&) const = default;
+};
+
 struct MainWindowState {
     bool buttonDown = false;
     std::uint8_t currentKey = 0xFF;    // key under the pointer or just clicked; 0xFF none
@@ -26,6 +35,7 @@ struct MainWindowState {
     // The start-up read-out runs: until its settings arrive (message 0x77B) nothing in the window may
     // act on them, and the window says why it does not react.
     bool readOutPending = false;
+    std::optional<AreaKey> focus;        // the area the keyboard acts on, marked while set
 };
 
 }  // namespace tarnholt

@@ -16,6 +16,10 @@ std::optional<std::string> profileContentsProblem(std::uintmax_t fileSize, const
     if (fileSize != kConfigurationFileSize)
         return std::string(texts::kProfileWrongSize) + std::to_string(fileSize) + " / " +
                std::to_string(kConfigurationFileSize);
+    // Settings in which no key works would switch the keyboard off as surely as an empty profile.
+    const auto bits = image.keyEnableBits();
+    if (std::ranges::all_of(bits, [](std::uint8_t b) { return b == 0; }))
+        return std::string(texts::kProfileNoKeyEnabled);
     for (const SettingDescriptor* setting : kSettingDescriptors) {
         const int value = setting->get(image);
         if (setting->inRange(value)) continue;

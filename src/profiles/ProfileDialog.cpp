@@ -34,6 +34,13 @@ ProfileAreaHit hitTestProfileArea(int x, int y) {
     return {};
 }
 
+std::vector<ProfileArea> profileDialogAreas() {
+    std::vector<ProfileArea> areas;
+    for (const Area& area : kAreas)
+        areas.push_back({area.rect.left, area.rect.top, area.rect.right, area.rect.bottom, area.hit});
+    return areas;
+}
+
 void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder) {
     canvas.beginSurface(skinFolder / kProfileBackground);
     canvas.drawText("配置", 10, 10, kCaptionColour, kCaptionHeight, kCaptionFace);

@@ -4,6 +4,7 @@
 // The Qt dialog forwards its clicks and menu choices here and shows the store's list afterwards.
 
 #include <array>
+#include <vector>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -76,6 +77,13 @@ struct ProfileAreaHit {
     ProfileCommand command = ProfileCommand::New;  // with Run
 };
 ProfileAreaHit hitTestProfileArea(int x, int y);
+
+// The areas a release acts on, edges included, in the order they are tested.
+struct ProfileArea {
+    int left, top, right, bottom;
+    ProfileAreaHit hit;
+};
+std::vector<ProfileArea> profileDialogAreas();
 
 // The dialog's picture: the background, the caption, the close button and the two buttons.
 void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder);

@@ -43,5 +43,6 @@ inline constexpr std::string_view kProfileEmpty =
     "它还没有保存过设置（新建的配置文件是空的）。请先选中它，用“保存”存入当前设置。";
 inline constexpr std::string_view kProfileWrongSize = "它不是完整的配置文件。文件大小 / 应有大小（字节）：";
 inline constexpr std::string_view kProfileOutOfRange = "其中的设置超出范围：";
+inline constexpr std::string_view kProfileNoKeyEnabled = "它的设置会使键盘上的所有按键失效。";
 
 }  // namespace tarnholt::profile_texts

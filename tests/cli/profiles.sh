@@ -31,6 +31,16 @@ run show --json > show.json
 grep -q '"brightness": 20' show.json && grep -q '"effect": 3' show.json || fail "the profile did not reach the keyboard"
 cmp -s keymap.bin Configure/bright.bin || fail "the state file does not hold the loaded profile"
 
+# apply: the same in one step from a script; an empty profile is refused the same way.
+run set brightness=7 effect=2 > /dev/null
+rc=0; run --trace=apply-empty.txt profile apply Profile_1 > /dev/null 2>&1 || rc=$?
+[ "$rc" = 1 ] || fail "applying an empty profile gave exit $rc"
+grep -q "cmd write" apply-empty.txt && fail "an applied empty profile was written to the keyboard"
+run profile apply bright > apply.txt
+grep -qx "written: lighting" apply.txt || fail "apply did not write the lighting: $(cat apply.txt)"
+run show --json > applied.json
+grep -q '"brightness": 20' applied.json && grep -q '"effect": 3' applied.json || fail "apply did not reach the keyboard"
+
 for name in ../escaped "$work/absolute" .. ""; do
   rc=0; run profile save "$name" 2> /dev/null || rc=$?
   [ "$rc" = 1 ] || fail "saving as $name gave exit $rc"

@@ -13,6 +13,7 @@
 #   desk_stop                         # the window ends; its emulator memory stays in $DESK_STATE
 #   [ "$(desk_field gameMode)" = 1 ]  # a field of `tarnholt-cli show --json` on that memory
 #
+# $DESK_SCREEN (set before sourcing) sizes the X screen, 1280x1024x24 by default.
 # $DESK_DIR is the test's own folder (program folder $DESK_DIR/program with the build's skin,
 # data files written there). Nothing waits by fixed sleeps alone: every wait polls with a bound.
 # A failure saves a screenshot of the whole screen beside the test's output and ends the test.
@@ -67,7 +68,7 @@ desk_start_x() {
     # The file goes first: the redirection below truncates it only once the background job runs,
     # and the poll must not read the number of a server from an earlier attempt.
     rm -f "$DESK_DIR/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$DESK_DIR/display" >"$DESK_DIR/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${DESK_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$DESK_DIR/display" >"$DESK_DIR/xvfb.log" 2>&1 &
     DESK_XVFB_PID=$!
     desk_poll 10 grep -q '[0-9]' "$DESK_DIR/display" || desk_fail "no X server could be started"
     export DISPLAY=":$(tr -dc 0-9 <"$DESK_DIR/display")"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QWheelEvent>
@@ -17,6 +18,8 @@
 #include "fakes/VirtualPacer.h"
 #include "keycodes/KeyLayout.h"
 #include "keys/KeyFunctionKind.h"
+#include "profiles/ProfileTexts.h"
+#include "settings/ConfigurationFile.h"
 #include "settings/StateFile.h"
 #include "update/VersionCheck.h"
 
@@ -176,6 +179,39 @@ TEST_F(MainWindowTest, SlidersStoreTheirValueWhenMovedAndOnlyWhenChanged) {
     dialog->settings().image.lightBrightness() = 2;
     sendUserMessage(dialog.get(), WM_SLIDER_CHANGED, kBrightnessSlider, 0);
     EXPECT_EQ(dialog->settings().image.lightBrightness(), 2);
+}
+
+TEST_F(MainWindowTest, TheTrayMenuListsTheProfilesAndPutsTheChosenOneOnTheKeyboard) {
+    start();
+    ASSERT_TRUE(waitForLoad());
+    const auto profiles = services.folders.data / "Configure";
+    std::filesystem::create_directories(profiles);
+    {
+        auto good = std::make_unique<Settings>();
+        good->image = dialog->settings().image;
+        good->image.lightBrightness() = 12;
+        ASSERT_TRUE(writeConfigurationFile(profiles / "Good.bin", good->image, good->keyFunctionTable).ok());
+        // As 新建 leaves it: settings of zeros, which would switch every key off.
+        std::ofstream(profiles / "Profile_1.bin", std::ios::binary) << std::string(7480, '\0');
+    }
+    QMenu* menu = dialog->trayMenu();
+    emit menu->aboutToShow();
+    auto* list = menu->findChild<QMenu*>(QStringLiteral("profiles"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->actions().size(), 2);
+    EXPECT_EQ(list->actions()[0]->text(), QStringLiteral("Good"));
+    EXPECT_EQ(list->actions()[1]->text(), QStringLiteral("Profile_1"));
+
+    list->actions()[1]->trigger();  // refused, nothing changes
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].text.starts_with(profile_texts::kNotLoaded)) << prompter.messages[0].text;
+    EXPECT_EQ(dialog->settings().image.lightBrightness(), 33);
+    EXPECT_EQ(emulator.memory().lighting[2], 33);
+
+    list->actions()[0]->trigger();  // loaded and saved
+    EXPECT_EQ(emulator.memory().lighting[2], 12);
+    EXPECT_EQ(dialog->settings().image.lightBrightness(), 12);
+    EXPECT_EQ(dialog->slider(kBrightnessSlider).value(), 12);
 }
 
 TEST_F(MainWindowTest, CancelledSliderValuesAreNeverSaved) {

@@ -2,6 +2,7 @@
 // their fixed coordinates need.
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QImage>
 #include <QString>
 
@@ -118,6 +119,24 @@ TEST(SkinFiles, LightingBodyHoldsItsLowestCaptions) {
     const int lastRow = 130 + body.height() - 1;
     EXPECT_GT(lastRow, 295 + 13 - 1);
     EXPECT_LT(lastRow, 310);
+}
+
+TEST(SkinFiles, EveryPictureHasItsDoubleDensityTwinAtTwiceItsSize) {
+    int pictures = 0;
+    for (const char* folder : {"png", "resources"}) {
+        QDirIterator it(QString::fromUtf8(TARNHOLT_PROGRAM_FOLDER "/") + QString::fromUtf8(folder),
+                        {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QStringLiteral("@2x.png"))) continue;
+            const QImage single = loadSkinImage(path);
+            const QImage twin = loadSkinImage(doubleDensityPath(path));
+            ASSERT_FALSE(twin.isNull()) << path.toStdString();
+            EXPECT_EQ(twin.size(), single.size() * 2) << path.toStdString();
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 60);
 }
 
 }  // namespace

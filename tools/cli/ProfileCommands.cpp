@@ -15,7 +15,7 @@
 namespace tarnholt::cli {
 namespace {
 
-constexpr const char* kUsage = "profile list|new|save NAME|load NAME";
+constexpr const char* kUsage = "profile list|new|save NAME|load NAME|apply NAME";
 
 int exitCodeOf(const ProfileResult& result, std::ostream& err) {
     if (!result.error.empty()) err << "tarnholt-cli: " << result.error << "\n";
@@ -78,13 +78,14 @@ int loadProfile(CliContext& context, const std::string& name) {
 int runProfile(CliContext& context) {
     const auto& args = context.args;
     const std::string sub = args.empty() ? "" : args[0];
-    const bool named = sub == "save" || sub == "load";
+    const bool named = sub == "save" || sub == "load" || sub == "apply";
     if (!(named ? args.size() == 2 : args.size() == 1 && (sub == "list" || sub == "new"))) {
         context.err << "usage: tarnholt-cli " << kUsage << "\n";
         return kExitUsage;
     }
     if (sub == "save") return saveProfile(context, args[1]);
-    if (sub == "load") return loadProfile(context, args[1]);
+    // Applying is loading: the profile goes to the keyboard and the state file at once.
+    if (sub == "load" || sub == "apply") return loadProfile(context, args[1]);
 
     // Listing and making profiles need no keyboard.
     const auto folders = resolveFolders(context);
@@ -98,10 +99,12 @@ int runProfile(CliContext& context) {
 }
 
 const CliRegistration profile{{"profile", kUsage,
-                               "list the profiles, make one, save the configuration into one, load one",
+                               "list the profiles, make one, save the configuration into one, load (apply) one onto the keyboard",
                                runProfile,
-                               // Loading one puts it on the keyboard and into "keymap.bin".
-                               [](const std::vector<std::string>& args) { return !args.empty() && args[0] == "load"; }}};
+                               // Loading (applying) one puts it on the keyboard and into "keymap.bin".
+                               [](const std::vector<std::string>& args) {
+                                   return !args.empty() && (args[0] == "load" || args[0] == "apply");
+                               }}};
 
 }  // namespace
 }  // namespace tarnholt::cli

@@ -2,7 +2,9 @@
 // controls in resources/ and the desktop icon in icons/, into the folder given on the command line
 // (the executable's).
 // Sizes follow the fixed coordinates the windows draw and hit-test at; the look is one dark
-// palette with a single red accent.
+// palette with a single red accent. Every picture is drawn twice: at its own size and, for
+// high-density screens, at twice its size under the same name with "@2x" before the extension
+// (Qt's convention), both from the same drawing code in logical pixels.
 
 #include <QDir>
 #include <QFont>
@@ -31,15 +33,27 @@ const char* kCjk = "WenQuanYi Zen Hei";
 
 QString gRoot;
 int gWritten = 0;
+// The density being drawn: 1, or 2 for the "@2x" pictures.
+int gScale = 1;
 
+// A picture of width x height logical pixels at the density being drawn; a painter on it works
+// in logical pixels.
 QImage blank(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(width * gScale, height * gScale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(gScale);
     image.fill(fill);
     return image;
 }
 
+// "png/main.png" at 2x is "png/main@2x.png".
+QString densityName(const QString& relative) {
+    if (gScale == 1) return relative;
+    const int dot = relative.lastIndexOf('.');
+    return relative.left(dot) + QString("@%1x").arg(gScale) + relative.mid(dot);
+}
+
 void save(const QImage& image, const QString& relative) {
-    const QString path = gRoot + "/" + relative;
+    const QString path = gRoot + "/" + densityName(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -424,8 +438,7 @@ void drawPanel() {
 
 // The application icon, drawn on a 64-pixel grid and scaled to `size`.
 QImage appIcon(int size) {
-    QImage icon(size, size, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
+    QImage icon = blank(size, size, Qt::transparent);
     Painter p(&icon);
     p.scale(size / 64.0, size / 64.0);
     p.round(QRectF(2, 2, 60, 60), 12, vertical(0, 64, QColor(0x2B, 0x2D, 0x32), kCase));
@@ -495,9 +508,11 @@ void drawControlBitmaps() {
     save(listBack, "resources/145.png");
 
     save(appIcon(64), "resources/icon128.png");
-    // The desktop menu's icon, in the sizes the icon theme looks for.
-    for (int size : {48, 128, 256})
-        save(appIcon(size), QString("icons/hicolor/%1x%1/apps/tarnholt.png").arg(size));
+    // The desktop menu's icon, in the sizes the icon theme looks for (each size is its own file).
+    if (gScale == 1) {
+        for (int size : {48, 128, 256})
+            save(appIcon(size), QString("icons/hicolor/%1x%1/apps/tarnholt.png").arg(size));
+    }
 }
 
 // --- Splash --------------------------------------------------------------------------------
@@ -508,7 +523,7 @@ void drawSplash() {
     QRadialGradient glow(240, 120, 220);
     glow.setColorAt(0, QColor(0x3A, 0x16, 0x18));
     glow.setColorAt(1, kWindow);
-    p.fillRect(image.rect(), glow);
+    p.fillRect(QRectF(0, 0, 480, 270), glow);
     p.setPen(QPen(kLine, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 479, 269));
@@ -673,13 +688,16 @@ int main(int argc, char** argv) {
     }
     tarnholt::registerSkinFonts();
     gRoot = QString::fromLocal8Bit(argv[1]);
-    drawMain();
-    drawPanel();
-    drawControlBitmaps();
-    drawSplash();
-    drawKeyDialog();
-    drawMacroDialog();
-    drawProfileDialog();
+    for (int scale : {1, 2}) {
+        gScale = scale;
+        drawMain();
+        drawPanel();
+        drawControlBitmaps();
+        drawSplash();
+        drawKeyDialog();
+        drawMacroDialog();
+        drawProfileDialog();
+    }
     std::printf("skin: %d pictures written to %s\n", gWritten, argv[1]);
     return 0;
 }

@@ -115,6 +115,8 @@ TEST_F(ProfileStoreTest, OnlyAWholeProfileWithSettingsInRangeLoads) {
     };
     Bytes tooLong = valid;
     tooLong.push_back(0);
+    Bytes keysOff = valid;
+    std::fill_n(keysOff.begin() + image_layout::kKeyEnableBits, image_layout::kKeyEnableBitsSize, 0);
     struct Case {
         const char* what;
         Bytes file;
@@ -136,6 +138,7 @@ TEST_F(ProfileStoreTest, OnlyAWholeProfileWithSettingsInRangeLoads) {
         {"key response 0", with(image_layout::kKeyResponse, 0), texts::kProfileOutOfRange},
         {"key response 11", with(image_layout::kKeyResponse, 11), texts::kProfileOutOfRange},
         {"report rate 4", with(image_layout::kReportRate, 4), texts::kProfileOutOfRange},
+        {"no key enabled", keysOff, texts::kProfileNoKeyEnabled},
         {"valid", valid, ""},
     };
     for (const Case& c : cases) {
