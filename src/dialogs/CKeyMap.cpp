@@ -141,9 +141,17 @@ std::vector<PaintedArea> CKeyMap::paintedAreas() const {
                          logic_.activeTab() == tab});
     }
     if (logic_.activeTab() == kTabCount - 1) {
-        for (int row = 0; row < kActionRows; ++row)
-            areas.push_back({name(keymap_texts::kRowLabels[static_cast<std::size_t>(row)]), QAccessible::RadioButton,
-                             rect(actionAreaRect(4 * row))});
+        for (int row = 0; row < kActionRows; ++row) {
+            const QString label = name(keymap_texts::kRowLabels[static_cast<std::size_t>(row)]);
+            const bool chosen = logic_.actionRow() == row;
+            // The chosen row's radio also says the path its field shows.
+            const std::string& path = logic_.result().actionPath;
+            const QString radioName = chosen && !path.empty() ? label + QStringLiteral("，") + name(path) : label;
+            areas.push_back({radioName, QAccessible::RadioButton, rect(actionAreaRect(4 * row)), true, chosen});
+            // Each row's browse button picks its path: named with its row, as a reader hears it.
+            areas.push_back({label + QStringLiteral("：") + name(keymap_texts::kBrowse), QAccessible::Button,
+                             rect(actionAreaRect(4 * row + 3))});
+        }
     }
     areas.push_back({name(keymap_texts::kDisableKey), QAccessible::CheckBox, rect(kKeyMapButtons[kDisableBox].rect),
                      true, !logic_.result().keyEnabled});

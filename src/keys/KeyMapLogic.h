@@ -61,6 +61,7 @@ inline constexpr std::string_view kChoosePath = "请为所选的功能选择路�
 inline constexpr std::string_view kNotExecutable = "所选文件不是可以运行的程序，请选择一个程序。";
 // "{}" stands for the most characters a path may have.
 inline constexpr std::string_view kPathTooLong = "所选路径太长：最多只能有 {} 个字符。请选择路径较短的文件或文件夹。";
+inline constexpr std::string_view kBrowse = "浏览";
 inline constexpr std::string_view kOtherKeys = "其他按键";
 inline constexpr std::string_view kOtherKeysPlaceholder = "（选择）";
 inline constexpr std::string_view kDesktopKeysHelp = "桌面保留的按键请从“其他按键”中选择";

@@ -178,5 +178,31 @@ TEST_F(CKeyMapTest, OtherKeysChooserFillsTheField) {
     EXPECT_EQ(result.keyCount, 1);
 }
 
+// A screen reader finds every row of the host-action tab: its radio, lit only for the chosen row,
+// and its own browse button, each where a click would land.
+TEST_F(CKeyMapTest, HostActionRowsAreAccessibleWithTheirBrowseButtons) {
+    store(KeyFunctionKind::NoFunction, {});
+    CKeyMap dialog(result, images, folder.path());
+    dialog.initialise(record, true, *library);
+    dialog.show();
+    QCoreApplication::processEvents();
+    click(dialog, 280, 44);  // 高级功能
+    const QRect radio = qRectOf(actionAreaRect(4));
+    click(dialog, radio.center().x(), radio.center().y());  // 启动程序's radio
+    const auto areas = dialog.paintedAreas();
+    for (int row = 0; row < kActionRows; ++row) {
+        SCOPED_TRACE(row);
+        const QString label = QString::fromUtf8(keymap_texts::kRowLabels[static_cast<std::size_t>(row)].data());
+        const auto radioArea = std::ranges::find(areas, label, &PaintedArea::name);
+        ASSERT_NE(radioArea, areas.end());
+        EXPECT_EQ(radioArea->role, QAccessible::RadioButton);
+        EXPECT_EQ(radioArea->checked, row == 1);
+        const auto browse = std::ranges::find(areas, label + QStringLiteral("：浏览"), &PaintedArea::name);
+        ASSERT_NE(browse, areas.end());
+        EXPECT_EQ(browse->role, QAccessible::Button);
+        EXPECT_EQ(browse->rect, qRectOf(actionAreaRect(4 * row + 3)));
+    }
+}
+
 }  // namespace
 }  // namespace tarnholt
