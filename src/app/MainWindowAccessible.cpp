@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/CVelmoraDlg.h"
+#include "controls/LeafAccessible.h"
 
 namespace tarnholt {
 
@@ -24,29 +25,17 @@ QAccessible::Role roleOf(AreaRole role) {
 }
 
 // One area, found again by its key on every question, so it always tells the present state.
-class AreaAccessible : public QAccessibleInterface,
+class AreaAccessible : public LeafAccessible<CVelmoraDlg>,
                        public QAccessibleActionInterface,
                        public QAccessibleValueInterface {
   public:
-    AreaAccessible(CVelmoraDlg* window, AreaKey key) : window_(window), key_(key) {}
+    AreaAccessible(CVelmoraDlg* window, AreaKey key) : LeafAccessible(window), key_(key) {}
 
     std::optional<AccessibleArea> area() const {
-        if (window_.isNull()) return std::nullopt;
-        return window_->accessibleArea(key_);
+        if (widget_.isNull()) return std::nullopt;
+        return widget_->accessibleArea(key_);
     }
     bool isValid() const override { return area().has_value(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-    QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     QString text(QAccessible::Text t) const override {
         const auto a = area();
@@ -58,8 +47,8 @@ class AreaAccessible : public QAccessibleInterface,
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         const auto a = area();
-        if (!a || !a->shown || window_.isNull()) return {};
-        return QRect(window_->mapToGlobal(QPoint(a->left, a->top)), QSize(a->right - a->left + 1, a->bottom - a->top + 1));
+        if (!a || !a->shown || widget_.isNull()) return {};
+        return QRect(widget_->mapToGlobal(QPoint(a->left, a->top)), QSize(a->right - a->left + 1, a->bottom - a->top + 1));
     }
     QAccessible::Role role() const override {
         const auto a = area();
@@ -75,7 +64,7 @@ class AreaAccessible : public QAccessibleInterface,
         s.invisible = !a->shown;
         s.disabled = !a->enabled;
         s.focusable = a->shown && a->enabled;
-        s.focused = window_->state().focus == key_ && window_->hasFocus();
+        s.focused = widget_->state().focus == key_ && widget_->hasFocus();
         s.checkable = a->role == AreaRole::RadioButton;
         s.checked = a->checked;
         s.expandable = a->role == AreaRole::SectionHeader;
@@ -98,23 +87,22 @@ class AreaAccessible : public QAccessibleInterface,
     // answer (a dialog it opens runs modally, and a screen reader must not wait for it).
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
-        if (name != pressAction() || window_.isNull()) return;
+        if (name != pressAction() || widget_.isNull()) return;
         QMetaObject::invokeMethod(
-            window_.data(), [w = window_, key = key_] { if (w) w->activateArea(key); }, Qt::QueuedConnection);
+            widget_.data(), [w = widget_, key = key_] { if (w) w->activateArea(key); }, Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     // QAccessibleValueInterface, for the sliders.
-    QVariant currentValue() const override { return window_ ? window_->slider(key_.id).value() : 0; }
+    QVariant currentValue() const override { return widget_ ? widget_->slider(key_.id).value() : 0; }
     void setCurrentValue(const QVariant& value) override {
-        if (window_) window_->setSliderValue(key_.id, value.toInt());
+        if (widget_) widget_->setSliderValue(key_.id, value.toInt());
     }
-    QVariant maximumValue() const override { return window_ ? window_->slider(key_.id).maximum() : 0; }
-    QVariant minimumValue() const override { return window_ ? window_->slider(key_.id).minimum() : 0; }
+    QVariant maximumValue() const override { return widget_ ? widget_->slider(key_.id).maximum() : 0; }
+    QVariant minimumValue() const override { return widget_ ? widget_->slider(key_.id).minimum() : 0; }
     QVariant minimumStepSize() const override { return 1; }
 
   private:
-    QPointer<CVelmoraDlg> window_;
     AreaKey key_;
 };
 

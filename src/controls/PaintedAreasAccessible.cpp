@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 
+#include "controls/LeafAccessible.h"
+
 namespace tarnholt {
 
 namespace {
@@ -23,10 +25,10 @@ void clickAt(QWidget* widget, QPoint point) {
                                                         Qt::NoButton, Qt::NoModifier));
 }
 
-class AreaAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class AreaAccessible : public LeafAccessible<QWidget>, public QAccessibleActionInterface {
   public:
     AreaAccessible(QWidget* widget, const PaintedAreaSource* source, QString name)
-        : widget_(widget), source_(source), name_(std::move(name)) {}
+        : LeafAccessible(widget), source_(source), name_(std::move(name)) {}
 
     std::optional<PaintedArea> area() const {
         if (widget_.isNull()) return std::nullopt;
@@ -35,18 +37,6 @@ class AreaAccessible : public QAccessibleInterface, public QAccessibleActionInte
         return std::nullopt;
     }
     bool isValid() const override { return area().has_value(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return widget_ ? widget_->windowHandle() : nullptr; }
-    QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? name_ : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -80,7 +70,6 @@ class AreaAccessible : public QAccessibleInterface, public QAccessibleActionInte
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    QPointer<QWidget> widget_;
     const PaintedAreaSource* source_;
     QString name_;
 };
