@@ -55,4 +55,10 @@ bool writeExchangeOutput(CliContext& context, const std::string& name, std::stri
     return true;
 }
 
+int refuseExchangeInput(CliContext& context, const std::string& name, const exchange::Problems& problems) {
+    context.err << "tarnholt-cli: " << (name == "-" ? "standard input" : name) << " is refused; nothing was changed:\n";
+    for (const auto& problem : problems) context.err << "  " << problem.text() << "\n";
+    return kExitUsage;
+}
+
 }  // namespace tarnholt::cli

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "CliRegistry.h"
+#include "exchange/ExchangeFile.h"
 #include "macros/MacroLibrary.h"
 
 namespace tarnholt::cli {
@@ -20,5 +21,7 @@ std::unique_ptr<MacroLibrary> readMacroLibrary(CliContext& context, bool missing
 std::optional<std::string> readExchangeInput(CliContext& context, const std::string& name);
 // Writes the text to FILE (replaced whole), or to standard output for "-"; on failure it says why.
 bool writeExchangeOutput(CliContext& context, const std::string& name, std::string_view text);
+// Says that FILE was refused as a whole, with each problem by its JSON path; the usage exit code.
+int refuseExchangeInput(CliContext& context, const std::string& name, const exchange::Problems& problems);
 
 }  // namespace tarnholt::cli

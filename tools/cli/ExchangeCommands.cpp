@@ -53,11 +53,7 @@ int runImport(CliContext& context) {
     if (!library) return kExitUsage;
     const exchange::ConfigFileRead read = exchange::readConfigFile(*text, *library);
     if (!read.import) {
-        context.err << "tarnholt-cli: " << (file == "-" ? "standard input" : file)
-                    << " is refused; nothing was changed:\n";
-        for (const auto& problem : read.problems)
-            context.err << "  " << problem.text() << "\n";
-        return kExitUsage;
+        return refuseExchangeInput(context, file, read.problems);
     }
     for (const std::string& warning : read.import->warnings)
         context.err << "tarnholt-cli: warning: " << warning << "\n";

@@ -89,11 +89,7 @@ int importMacros(CliContext& context, const std::string& file) {
     if (!library) return kExitUsage;
     const exchange::MacroFileRead read = exchange::readMacroFile(*text, *library);
     if (!read.import) {
-        context.err << "tarnholt-cli: " << (file == "-" ? "standard input" : file)
-                    << " is refused; nothing was changed:\n";
-        for (const auto& problem : read.problems)
-            context.err << "  " << problem.text() << "\n";
-        return kExitUsage;
+        return refuseExchangeInput(context, file, read.problems);
     }
     exchange::addImportedMacros(*read.import, *library);
     const auto folders = resolveFolders(context);
