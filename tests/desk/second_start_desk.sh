@@ -7,10 +7,22 @@ source "$(dirname "$0")/desk_lib.sh" "$@"
 desktop_entry="$(dirname "$0")/../../packaging/linux/org.example.tarnholt.desktop"
 
 # A folder without a skin: the message box, then the end with status 2 once it is answered.
-desk_start_x
 mkdir -p "$DESK_DIR/empty"
-QT_QPA_PLATFORM=xcb "$DESK_TOOL" --emulate "--folder=$DESK_DIR/empty" >"$DESK_DIR/empty.log" 2>&1 &
-empty_pid=$!
+# As desk_start does: a server that goes away before the program connects gets another try.
+for attempt in 1 2 3; do
+    desk_start_x
+    QT_QPA_PLATFORM=xcb "$DESK_TOOL" --emulate "--folder=$DESK_DIR/empty" >"$DESK_DIR/empty.log" 2>&1 &
+    empty_pid=$!
+    desk_poll 30 bash -c "xdotool search --onlyvisible --name '^Tarnholt\$' || ! kill -0 $empty_pid" || true
+    if kill -0 "$empty_pid" 2>/dev/null || ! grep -q "could not connect to display" "$DESK_DIR/empty.log"; then
+        break
+    fi
+    echo "desk: the program could not reach $DISPLAY (attempt $attempt); starting another server" >&2
+    wait "$empty_pid" 2>/dev/null || true
+    kill "$DESK_XVFB_PID" 2>/dev/null || true
+    wait "$DESK_XVFB_PID" 2>/dev/null || true
+    DESK_XVFB_PID=""
+done
 box="$(desk_wait_window '^Tarnholt$')"
 read -r width height < <(xdotool getwindowgeometry --shell "$box" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | xargs)
 [ "$width" -gt 100 ] && [ "$height" -gt 50 ] || desk_fail "the message box is ${width}x$height"
