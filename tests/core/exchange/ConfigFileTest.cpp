@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,12 @@
 
 namespace tarnholt::exchange {
 namespace {
+
+// The start of an absolute path on this platform ("/" or a drive, "C:/"): host-action paths in a
+// file must be absolute, and what is absolute differs between platforms.
+std::string absoluteRoot() {
+    return std::filesystem::temp_directory_path().root_path().generic_string();
+}
 
 // A keyboard just after a factory reset, as a read-out fills the image.
 std::unique_ptr<Settings> factorySettings() {
@@ -70,7 +77,7 @@ TEST(ConfigFile, ExportThenImportOnAFactoryKeyboardGivesBackEveryRegion) {
     image.reportRate() = 1;
     ASSERT_TRUE(give(*settings, *library, "F1", "combo:LCtrl+LAlt+Del"));
     ASSERT_TRUE(give(*settings, *library, "F2", "function:静音"));
-    ASSERT_TRUE(give(*settings, *library, "Esc", "program:/opt/tools/run me"));
+    ASSERT_TRUE(give(*settings, *library, "Esc", ("program:" + absoluteRoot() + "opt/tools/run me").c_str()));
     ASSERT_TRUE(give(*settings, *library, "A", "macro:0"));
     ASSERT_TRUE(give(*settings, *library, "B", "macro:1"));
     ASSERT_TRUE(give(*settings, *library, "C", "key:Volume UP"));
@@ -163,7 +170,7 @@ TEST(ConfigFile, BadFilesAreRefusedWholeWithEveryProblemNamedByItsPath) {
     auto library = std::make_unique<MacroLibrary>();
     for (std::size_t i = 0; i < 31; ++i)
         (*library)[i] = macro("m" + std::to_string(i), 1, {0x41}).record("m" + std::to_string(i));
-    const std::string longPath = "program:/" + std::string(300, 'x');
+    const std::string longPath = "program:" + absoluteRoot() + std::string(300, 'x');
     const BadFile cases[] = {
         {"not JSON", "{\"format\": ", "not JSON: "},
         {"a number beyond any type", config(R"("settings": {"speed": 1e999})"), "not JSON: number overflow"},
