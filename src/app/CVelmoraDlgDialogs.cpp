@@ -2,6 +2,7 @@
 #include "app/CVelmoraDlg.h"
 
 #include <QDebug>
+#include <QDir>
 
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
@@ -70,7 +71,7 @@ void CVelmoraDlg::openProfiles() {
         CConfigureDlg dialog(services_.folders, *settings_, services_.prompter, services_.images,
                              geometry().topLeft(), this);
         exchange::WindowConfigurationTransfer transfer(*settings_, *macroLibrary_, services_.folders.data,
-                                                       services_.prompter);
+                                                       services_.prompter, QDir::homePath().toStdString());
         dialog.setTransfer(&transfer);
         dialog.exec();
         // A loaded profile brings the slots of the day it was saved: the library's macros win.

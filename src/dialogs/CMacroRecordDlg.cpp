@@ -1,6 +1,7 @@
 #include "dialogs/CMacroRecordDlg.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QLineEdit>
@@ -264,8 +265,8 @@ void CMacroRecordDlg::showMacroListMenu(const QPoint& globalPosition) {
     menu_ = &menu;
     QAction* chosen = menu.exec(globalPosition);
     menu_ = nullptr;
-    if (chosen == exportAction) exchange::exportSelectedMacro(manager_, prompter_);
-    if (chosen == importAction) exchange::importMacros(manager_, prompter_);
+    if (chosen == exportAction) exchange::exportSelectedMacro(manager_, prompter_, QDir::homePath().toStdString());
+    if (chosen == importAction) exchange::importMacros(manager_, prompter_, QDir::homePath().toStdString());
     refresh();
 }
 

@@ -16,8 +16,10 @@ namespace texts = exchange_texts;
 
 namespace {
 
-FileChooserRequest chooser(std::string_view title) {
-    return {std::string(title), std::string(texts::kFilter), {}, std::string(texts::kSuffix)};
+// Choosers start in the user's own folder, never in the profile folder: a file saved there would
+// join the profiles.
+FileChooserRequest chooser(std::string_view title, const std::filesystem::path& startFolder) {
+    return {std::string(title), std::string(texts::kFilter), pathToUtf8(startFolder), std::string(texts::kSuffix)};
 }
 
 std::string lines(const std::vector<std::string>& items) {
@@ -45,11 +47,16 @@ std::optional<std::string> readChosen(Prompter& prompter, std::string_view capti
 }  // namespace
 
 WindowConfigurationTransfer::WindowConfigurationTransfer(Settings& settings, MacroLibrary& library,
-                                                         std::filesystem::path dataFolder, Prompter& prompter)
-    : settings_(settings), library_(library), dataFolder_(std::move(dataFolder)), prompter_(prompter) {}
+                                                         std::filesystem::path dataFolder, Prompter& prompter,
+                                                         std::filesystem::path chooserFolder)
+    : settings_(settings),
+      library_(library),
+      dataFolder_(std::move(dataFolder)),
+      prompter_(prompter),
+      chooserFolder_(std::move(chooserFolder)) {}
 
 ProfileResult WindowConfigurationTransfer::exportConfiguration() {
-    const auto chosen = prompter_.chooseSaveFile(chooser(texts::kExportConfigTitle));
+    const auto chosen = prompter_.chooseSaveFile(chooser(texts::kExportConfigTitle, chooserFolder_));
     if (!chosen) return {ProfileOutcome::Cancelled, {}, {}};
     ConfigWriting writing;
     {
@@ -66,7 +73,7 @@ ProfileResult WindowConfigurationTransfer::exportConfiguration() {
 }
 
 ProfileResult WindowConfigurationTransfer::importConfiguration() {
-    const auto chosen = prompter_.chooseOpenFile(chooser(texts::kImportConfigTitle));
+    const auto chosen = prompter_.chooseOpenFile(chooser(texts::kImportConfigTitle, chooserFolder_));
     if (!chosen) return {ProfileOutcome::Cancelled, {}, {}};
     const auto text = readChosen(prompter_, texts::kConfigCaption, *chosen);
     if (!text) return {ProfileOutcome::Failed, {}, "unreadable"};
@@ -96,14 +103,14 @@ ProfileResult WindowConfigurationTransfer::importConfiguration() {
     return {ProfileOutcome::Done, *chosen, {}};
 }
 
-void exportSelectedMacro(MacroManager& manager, Prompter& prompter) {
+void exportSelectedMacro(MacroManager& manager, Prompter& prompter, const std::filesystem::path& chooserFolder) {
     manager.storeSelectedMacro();
     const auto selected = manager.selectedRecordIndex();
     if (!selected) {
         prompter.showMessage(texts::kSelectMacroToExport, texts::kMacroCaption);
         return;
     }
-    const auto chosen = prompter.chooseSaveFile(chooser(texts::kExportMacroTitle));
+    const auto chosen = prompter.chooseSaveFile(chooser(texts::kExportMacroTitle, chooserFolder));
     if (!chosen) return;
     const std::size_t indexes[] = {*selected};
     if (const Status written =
@@ -112,8 +119,8 @@ void exportSelectedMacro(MacroManager& manager, Prompter& prompter) {
         tell(prompter, texts::kMacroCaption, texts::kWriteFailed, *chosen + "\n" + written.error());
 }
 
-void importMacros(MacroManager& manager, Prompter& prompter) {
-    const auto chosen = prompter.chooseOpenFile(chooser(texts::kImportMacroTitle));
+void importMacros(MacroManager& manager, Prompter& prompter, const std::filesystem::path& chooserFolder) {
+    const auto chosen = prompter.chooseOpenFile(chooser(texts::kImportMacroTitle, chooserFolder));
     if (!chosen) return;
     const auto text = readChosen(prompter, texts::kMacroCaption, *chosen);
     if (!text) return;

@@ -18,8 +18,9 @@ namespace tarnholt::exchange {
 // which is saved to "MacroDefine.bin" at once, so no key ever names a macro the file lacks.
 class WindowConfigurationTransfer : public ConfigurationTransfer {
   public:
+    // The choosers start in `chooserFolder` (the user's home).
     WindowConfigurationTransfer(Settings& settings, MacroLibrary& library, std::filesystem::path dataFolder,
-                                Prompter& prompter);
+                                Prompter& prompter, std::filesystem::path chooserFolder);
     ProfileResult exportConfiguration() override;
     ProfileResult importConfiguration() override;
 
@@ -28,11 +29,13 @@ class WindowConfigurationTransfer : public ConfigurationTransfer {
     MacroLibrary& library_;
     std::filesystem::path dataFolder_;
     Prompter& prompter_;
+    std::filesystem::path chooserFolder_;
 };
 
-// The macro manager's selected macro to a file.
-void exportSelectedMacro(MacroManager& manager, Prompter& prompter);
-// A macro file's macros into the manager's working library (kept with 确定, dropped with 取消).
-void importMacros(MacroManager& manager, Prompter& prompter);
+// The macro manager's selected macro to a file; the chooser starts in `chooserFolder`.
+void exportSelectedMacro(MacroManager& manager, Prompter& prompter, const std::filesystem::path& chooserFolder);
+// A macro file's macros into the manager's working library (kept with 确定, dropped with 取消); the
+// chooser starts in `chooserFolder`.
+void importMacros(MacroManager& manager, Prompter& prompter, const std::filesystem::path& chooserFolder);
 
 }  // namespace tarnholt::exchange

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "exchange/ExchangeTexts.h"
@@ -16,6 +17,9 @@
 
 namespace tarnholt::exchange {
 namespace {
+
+// Where the window's choosers start: the user's home, never the profile folder.
+const std::filesystem::path kHome = "/home/someone";
 
 using tarnholt::testing::FakePrompter;
 using tarnholt::testing::TempFolder;
@@ -40,12 +44,13 @@ class WindowTransferTest : public ::testing::Test {
     FakePrompter prompter;
     std::unique_ptr<Settings> settings = std::make_unique<Settings>();
     std::unique_ptr<MacroLibrary> library = std::make_unique<MacroLibrary>();
-    WindowConfigurationTransfer transfer{*settings, *library, folder.path(), prompter};
+    WindowConfigurationTransfer transfer{*settings, *library, folder.path(), prompter, kHome};
 };
 
 TEST_F(WindowTransferTest, ImportGoesIntoTheConfigurationAndTheLibraryFile) {
     prompter.openFiles.push_back(write("good.json", kGoodFile));
     EXPECT_TRUE(transfer.importConfiguration().ok());
+    EXPECT_EQ(prompter.openRequests.back().defaultName, pathToUtf8(kHome));
     EXPECT_EQ(settings->image.lightBrightness(), 7);
     EXPECT_EQ((*library)[0].name(), "Fire");
     EXPECT_EQ(settings->image.keyEntry(keySlot(1))[0], key_entry::kMacro);
@@ -84,13 +89,15 @@ TEST_F(WindowTransferTest, TheMacroManagerExportsTheSelectedMacroAndImportsIntoI
         "m.json", R"({"format": "tarnholt-macros", "version": 1, "macros": [
           {"name": "b", "loops": 4, "events": [{"key": "B", "down": true}]},
           {"name": "a", "events": [{"delay_ms": 300}, {"mouse": "right", "down": false}]}]})"));
-    importMacros(manager, prompter);
+    importMacros(manager, prompter, kHome);
     EXPECT_EQ(manager.macroNames(), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(prompter.messages.empty());
 
     manager.selectMacro(1);
     prompter.saveFiles.push_back(pathToUtf8(folder.path() / "b.json"));
-    exportSelectedMacro(manager, prompter);
+    exportSelectedMacro(manager, prompter, kHome);
+    EXPECT_EQ(prompter.openRequests.back().defaultName, pathToUtf8(kHome));
+    EXPECT_EQ(prompter.saveRequests.back().defaultName, pathToUtf8(kHome));
     const auto out = folder.read("b.json");
     EXPECT_NE(std::string(out.begin(), out.end()).find(R"("loops": 4)"), std::string::npos);
 
