@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fakes/FakeShellLauncher.h"
+#include "fakes/RecordingHost.h"
 #include "keys/KeyEntry.h"
 #include "keys/KeyFunctionKind.h"
 #include "keycodes/KeyLayout.h"
@@ -17,21 +18,7 @@
 namespace tarnholt {
 namespace {
 
-class RecordingHost : public MainWindowHost {
-  public:
-    std::vector<std::string> calls;
-    void repaint() override {}
-    void hideWindow() override { calls.push_back("hide"); }
-    void startWindowMove() override { calls.push_back("move window"); }
-    void closeWindow() override { calls.push_back("close"); }
-    void restoreFactorySettings() override { calls.push_back("restore"); }
-    void cancelChanges() override { calls.push_back("cancel"); }
-    void saveChanges() override { calls.push_back("save"); }
-    void openMacroManager() override { calls.push_back("macros"); }
-    void openProfiles() override { calls.push_back("profiles"); }
-    void openKeyDialog(std::uint8_t key) override { calls.push_back("key " + std::to_string(key)); }
-    void startFirmwareUpdater() override { calls.push_back("update"); }
-};
+using testing::RecordingHost;
 
 class Areas : public ::testing::Test {
   protected:
