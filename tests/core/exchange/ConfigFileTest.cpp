@@ -52,8 +52,10 @@ MacroDefinition macro(const std::string& name, std::uint16_t loops, std::initial
 }
 
 Status give(Settings& settings, const MacroLibrary& library, const char* key, const char* function) {
+    const auto index = parseKeyIndex(key);
+    if (!index) return index.status();
     KeyAssignmentResult result;
-    result.currentKey = *parseKeyIndex(key);
+    result.currentKey = *index;
     result.currentKeyCode = recordKeyCodes[result.currentKey];
     KeyFunctionSyntax syntax;
     syntax.hostPathMustExist = false;
@@ -81,7 +83,7 @@ TEST(ConfigFile, ExportThenImportOnAFactoryKeyboardGivesBackEveryRegion) {
     ASSERT_TRUE(give(*settings, *library, "A", "macro:0"));
     ASSERT_TRUE(give(*settings, *library, "B", "macro:1"));
     ASSERT_TRUE(give(*settings, *library, "C", "key:Volume UP"));
-    ASSERT_TRUE(give(*settings, *library, "0x5C", "key:LShift"));  // key 54, whose factory entry is odd
+    ASSERT_TRUE(give(*settings, *library, "54", "key:LShift"));  // key 54, whose factory entry is odd
     image.setKeyEnabled(keySlot(62), false);                        // Caps disabled
     applyWinLock(image);
     const SettingsImage originalImage = image;
