@@ -1,16 +1,13 @@
 #pragma once
 // The texts the window shows for the settings, their panel and the regions a save writes. A text
-// is named by its id; the table behind `text` holds one row per id with one column per interface
-// language. Chinese is the only column so far: a second language is a new Language value and a new
-// text in every row.
+// is named by its id; the table behind `text` holds one row per id with its Chinese and English.
 
 #include <cstddef>
 #include <cstdint>
 
-namespace tarnholt {
+#include "common/InterfaceText.h"
 
-enum class Language : std::uint8_t { Chinese };
-inline constexpr std::size_t kLanguageCount = 1;
+namespace tarnholt {
 
 enum class TextId : std::uint8_t {
     None,  // no text: the window shows a picture or nothing
@@ -43,6 +40,8 @@ enum class TextId : std::uint8_t {
 inline constexpr std::size_t kTextIdCount = static_cast<std::size_t>(TextId::MacroSlot) + 1;
 
 // The text of an id in a language; "" for TextId::None.
-const char* text(TextId id, Language language = Language::Chinese);
+const char* text(TextId id, Language language);
+// In the interface's language.
+inline const char* text(TextId id) { return text(id, interfaceLanguage()); }
 
 }  // namespace tarnholt
