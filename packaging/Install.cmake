@@ -1,8 +1,8 @@
 # Installing the tool (cmake --install, and the Debian package built from it): both executables in
-# bin/, the read-only program folder share/tarnholt (skin, controls' bitmaps, VER.bin; the updater
-# belongs there too), the desktop entry, its icon, the AppStream metainfo, the keyboard's device
-# rule, both manual pages and the copyright file. Installed, the program writes only into the
-# user's data folder.
+# bin/, the read-only program folder share/tarnholt (the skin's pictures in both languages, png/
+# and png-en/, controls' bitmaps, VER.bin; the updater belongs there too), the desktop entry, its
+# icon, the AppStream metainfo, the keyboard's device rule, both manual pages and the copyright
+# file. Installed, the program writes only into the user's data folder.
 
 set(tarnholt_linux "${CMAKE_CURRENT_LIST_DIR}/linux")
 set(tarnholt_program_folder "${CMAKE_INSTALL_DATADIR}/tarnholt")
@@ -23,7 +23,8 @@ if(TARGET Quillane)
   set_property(TARGET Tarnholt PROPERTY INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/tarnholt")
 endif()
 
-install(DIRECTORY "${CMAKE_BINARY_DIR}/src/png" "${CMAKE_BINARY_DIR}/src/resources"
+install(DIRECTORY "${CMAKE_BINARY_DIR}/src/png" "${CMAKE_BINARY_DIR}/src/png-en"
+                  "${CMAKE_BINARY_DIR}/src/resources"
         DESTINATION "${tarnholt_program_folder}"
         PATTERN ".generated" EXCLUDE)
 install(FILES "${CMAKE_BINARY_DIR}/src/VER.bin" DESTINATION "${tarnholt_program_folder}")

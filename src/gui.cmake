@@ -33,19 +33,21 @@ if(TARGET tarnholt_hidapi)
   target_compile_definitions(tarnholt_gui PRIVATE TARNHOLT_HAVE_HIDAPI=1)
 endif()
 
-# The skin: the generator draws every picture the windows and controls load into png/ and
-# resources/ beside the executable, so a fresh build has a complete skin.
+# The skin: the generator draws every picture the windows and controls load into png/ (Chinese
+# captions), png-en/ (English captions) and resources/ beside the executable, so a fresh build has
+# a complete skin in both languages. A stamp in each language's folder: a set that goes missing is
+# drawn again. A caption that does not fit its box stops the generator, and with it the build.
 add_executable(tarnholt-skins "${PROJECT_SOURCE_DIR}/tools/skins/SkinGenerator.cpp")
 target_link_libraries(tarnholt-skins PRIVATE tarnholt_gui)
-set(skin_stamp "${CMAKE_CURRENT_BINARY_DIR}/png/.generated")
+set(skin_stamps "${CMAKE_CURRENT_BINARY_DIR}/png/.generated" "${CMAKE_CURRENT_BINARY_DIR}/png-en/.generated")
 add_custom_command(
-  OUTPUT "${skin_stamp}"
+  OUTPUT ${skin_stamps}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
           $<TARGET_FILE:tarnholt-skins> "${CMAKE_CURRENT_BINARY_DIR}"
-  COMMAND ${CMAKE_COMMAND} -E touch "${skin_stamp}"
+  COMMAND ${CMAKE_COMMAND} -E touch ${skin_stamps}
   DEPENDS tarnholt-skins
   COMMENT "Drawing the skin images")
-add_custom_target(tarnholt_skins ALL DEPENDS "${skin_stamp}")
+add_custom_target(tarnholt_skins ALL DEPENDS ${skin_stamps})
 
 add_executable(Tarnholt "${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp")
 target_link_libraries(Tarnholt PRIVATE tarnholt_gui)

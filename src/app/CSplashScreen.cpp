@@ -4,6 +4,7 @@
 #include <QTimerEvent>
 
 #include "controls/SkinImages.h"
+#include "mainwindow/SkinFolders.h"
 
 namespace tarnholt {
 
@@ -11,7 +12,8 @@ int CSplashScreen::ticks_ = 0;
 
 CSplashScreen::CSplashScreen(const QString& programFolder, QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      imagePath_(programFolder + QStringLiteral("/png/") + QString::fromUtf8(kSplashPicture)) {
+      imagePath_(QString::fromStdString(
+          SkinFolders::beside(programFolder.toStdString()).image(kSplashPicture).string())) {
     // Sized to the picture; a missing picture leaves nothing visible, and the timer still ends it.
     const QImage image = loadSkinImage(imagePath_);
     setFixedSize(image.size());

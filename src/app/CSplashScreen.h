@@ -7,7 +7,7 @@
 
 namespace tarnholt {
 
-// In the skin folder "png".
+// In the skin folder of the interface's language (see SkinFolders).
 inline constexpr const char* kSplashPicture = "SplashScreen.png";
 
 class CSplashScreen : public QDialog {

@@ -45,7 +45,7 @@ int CVelmoraApp::run() {
         return 2;
     }
     if (const QStringList unusable = unusableWindowPictures(folders->program); !unusable.isEmpty()) {
-        reportStartError(!screenshot, QString::fromUtf8(kSkinPictureMissing).arg(unusable.join('\n')),
+        reportStartError(!screenshot, QString::fromUtf8(kSkinPictureMissing.c_str()).arg(unusable.join('\n')),
                          QStringLiteral("skin picture missing or damaged: ") + unusable.join(QStringLiteral(", ")));
         return 2;
     }

@@ -8,8 +8,8 @@
 
 namespace tarnholt {
 
-QStringList unusableWindowPictures(const std::filesystem::path& programFolder) {
-    const SkinFolders folders = SkinFolders::beside(programFolder);
+QStringList unusableWindowPictures(const std::filesystem::path& programFolder, Language language) {
+    const SkinFolders folders = SkinFolders::beside(programFolder, language);
     const std::filesystem::path pictures[] = {
         folders.image(kMainWindowPicture),
         folders.image(kSplashPicture),

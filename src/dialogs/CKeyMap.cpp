@@ -17,6 +17,7 @@
 #include "controls/VividTree.h"
 #include "keycodes/KeyCodeTable.h"
 #include "mainwindow/AccessibleAreas.h"
+#include "mainwindow/SkinFolders.h"
 #include "keys/KeyMapPainter.h"
 
 namespace tarnholt {
@@ -62,7 +63,7 @@ QLineEdit* makeField(QWidget* parent, const KeyMapControlRect& rect) {
 CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::filesystem::path& programFolder,
                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      imageFolder_(programFolder / "png" / "Custom"),
+      imageFolder_(SkinFolders::beside(programFolder).skin / "Custom"),
       resourceFolder_(programFolder / "resources"),
       prompter_(this),
       hook_(this),

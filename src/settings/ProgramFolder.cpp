@@ -22,10 +22,6 @@ Result<fs::path> executableFolder() {
     return executable->parent_path();
 }
 
-fs::path skinFolder(const fs::path& programFolder) {
-    return programFolder / "png";
-}
-
 fs::path installedProgramFolder() {
     return TARNHOLT_INSTALLED_PROGRAM_FOLDER;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where the program's files are. Two folders, two notions:
-//   - the program folder, read only once installed: the skin ("png", "resources"), "VER.bin" and
-//     the updater;
+//   - the program folder, read only once installed: the skin ("png", "png-en", "resources"),
+//     "VER.bin" and the updater;
 //   - the data folder, the only place the program writes: "keymap.bin", "MacroDefine.bin",
 //     "Configure".
 // Run from the build folder both are the one folder, as they always were: the executable's, or
@@ -26,9 +26,6 @@ struct ProgramFolders {
 
 // The folder that holds the running executable, whatever the executable is called.
 Result<std::filesystem::path> executableFolder();
-
-// The skin images, "png" inside the program folder.
-std::filesystem::path skinFolder(const std::filesystem::path& programFolder);
 
 // The variables the data folder depends on; empty when unset.
 struct UserEnvironment {

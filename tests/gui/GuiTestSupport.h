@@ -32,7 +32,7 @@ inline bool waitUntil(const std::function<bool()>& condition, int boundMs = 3000
     return true;
 }
 
-// A fresh program folder whose png/ and resources/ are the build's skin.
+// A fresh program folder whose png/, png-en/ and resources/ are the build's skin.
 class ProgramFolder {
   public:
     ProgramFolder() {
@@ -43,6 +43,7 @@ class ProgramFolder {
         std::filesystem::create_directories(path_);
         const std::filesystem::path built = TARNHOLT_PROGRAM_FOLDER;
         std::filesystem::create_directory_symlink(built / "png", path_ / "png");
+        std::filesystem::create_directory_symlink(built / "png-en", path_ / "png-en");
         std::filesystem::create_directory_symlink(built / "resources", path_ / "resources");
         std::filesystem::copy_file(built / "VER.bin", path_ / "VER.bin");
     }

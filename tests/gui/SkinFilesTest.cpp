@@ -123,7 +123,7 @@ TEST(SkinFiles, LightingBodyHoldsItsLowestCaptions) {
 
 TEST(SkinFiles, EveryPictureHasItsDoubleDensityTwinAtTwiceItsSize) {
     int pictures = 0;
-    for (const char* folder : {"png", "resources"}) {
+    for (const char* folder : {"png", "png-en", "resources"}) {
         QDirIterator it(QString::fromUtf8(TARNHOLT_PROGRAM_FOLDER "/") + QString::fromUtf8(folder),
                         {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -136,7 +136,7 @@ TEST(SkinFiles, EveryPictureHasItsDoubleDensityTwinAtTwiceItsSize) {
             ++pictures;
         }
     }
-    EXPECT_GT(pictures, 60);
+    EXPECT_GT(pictures, 120);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Draws the whole skin of the tool: every picture the windows load from png/, the bitmaps of the
 // controls in resources/ and the desktop icon in icons/, into the folder given on the command line
-// (the executable's).
+// (the executable's). The pictures the windows load are drawn once per interface language: the
+// Chinese set in png/, the English one in png-en/, the same files at the same sizes; only the
+// captions baked into them differ (SkinCaptions.h). A caption that does not fit its box ends the
+// generator with exit status 1, naming it.
 // Sizes follow the fixed coordinates the windows draw and hit-test at; the look is one dark
 // palette with a single red accent. Every picture is drawn twice: at its own size and, for
 // high-density screens, at twice its size under the same name with "@2x" before the extension
@@ -17,24 +20,33 @@
 #include <array>
 #include <cstdio>
 
+#include "SkinCaptions.h"
 #include "controls/SkinFonts.h"
 #include "controls/SkinPalette.h"
 #include "mainwindow/KeyRects.h"
+#include "mainwindow/SkinFolders.h"
 
 namespace {
 
 using tarnholt::keyRects;
+using tarnholt::Language;
+using namespace tarnholt::skins;
 
 // The palette (controls/SkinPalette.h).
 using namespace tarnholt::skin;
-
-const char* kSans = "Liberation Sans";
-const char* kCjk = "WenQuanYi Zen Hei";
 
 QString gRoot;
 int gWritten = 0;
 // The density being drawn: 1, or 2 for the "@2x" pictures.
 int gScale = 1;
+// The language whose set of window pictures is being drawn.
+Language gLanguage = Language::Chinese;
+
+// A window picture's path in the set being drawn: "main.png" is "png/main.png" or
+// "png-en/main.png".
+QString skin(const QString& name) {
+    return QString::fromUtf8(tarnholt::skinFolderName(gLanguage)) + "/" + name;
+}
 
 // A picture of width x height logical pixels at the density being drawn; a painter on it works
 // in logical pixels.
@@ -80,6 +92,24 @@ struct Painter : QPainter {
         setFont(font);
         setPen(colour);
         drawText(rect, flags, line);
+    }
+    // A baked caption in the language being drawn, at the size that fits its box.
+    void caption(const BakedCaption& caption, const QColor& colour) {
+        const int pixels = fittedPixels(caption, gLanguage);
+        const char* line = caption.text.in(gLanguage);
+        if (pixels == 0) {
+            const QFontMetricsF metrics(captionFont(caption, caption.floorPixels));
+            std::fprintf(stderr,
+                         "skin: the %s caption \"%s\" of %s does not fit its box of %g x %g pixels: at %d "
+                         "pixels it takes %g x %g\n",
+                         gLanguage == Language::English ? "English" : "Chinese", line,
+                         qPrintable(skin(QString::fromUtf8(caption.pictures.front()))), caption.box.width(),
+                         caption.box.height(),
+                         gLanguage == Language::English ? caption.floorPixels : caption.pixels,
+                         metrics.horizontalAdvance(QString::fromUtf8(line)), metrics.height());
+            std::exit(1);
+        }
+        text(caption.box, QString::fromUtf8(line), colour, pixels, caption.face, caption.alignment);
     }
 };
 
@@ -150,9 +180,8 @@ void drawKeyboard(KeyLook look) {
         p.round(light, 4, i == 1 ? kAccent : QColor(0x3A, 0x3C, 0x42));
     }
     p.text(QRectF(470, 94, 100, 10), "NUM  CAPS  SCR", kMuted, 7, kSans);
-    p.text(QRectF(30, 8, 300, 22), "按键设置", kText, 15, kCjk, Qt::AlignLeft | Qt::AlignVCenter);
-    p.text(QRectF(30, 30, 400, 18), "点击按键即可为它指定新的功能", kMuted, 12, kCjk,
-           Qt::AlignLeft | Qt::AlignVCenter);
+    p.caption(kKeyboardTitle, kText);
+    p.caption(kKeyboardHint, kMuted);
 
     for (std::size_t i = 0; i < keyRects.size(); ++i) {
         const auto& r = keyRects[i];
@@ -160,9 +189,9 @@ void drawKeyboard(KeyLook look) {
         drawKeyCap(p, QRectF(r.left + 1, r.top + 1, r.right - r.left - 1, r.bottom - r.top - 1),
                    QString::fromUtf8(kLegends[i]), look);
     }
-    save(image, look == KeyLook::Lit        ? "png/kb_hl.png"
-                : look == KeyLook::Disabled ? "png/kb_off.png"
-                                            : "png/kb_BK.png");
+    save(image, skin(look == KeyLook::Lit        ? "kb_hl.png"
+                     : look == KeyLook::Disabled ? "kb_off.png"
+                                                 : "kb_BK.png"));
 }
 
 // The brand's slanted T, 40 x 36 pixels.
@@ -198,7 +227,7 @@ void drawGlyphButton(const QString& name, int glyph, const QColor& back) {
             p.drawLine(QPointF(5, 4.5), QPointF(12, 11.5));
             p.drawLine(QPointF(12, 4.5), QPointF(5, 11.5));
     }
-    save(image, "png/" + name);
+    save(image, skin(name));
 }
 
 void drawMain() {
@@ -207,33 +236,28 @@ void drawMain() {
     p.fillRect(QRect(0, 0, 1000, 26), kTitle);
     p.fillRect(QRect(0, 26, 1000, 1), kLine);
     p.round(QRectF(8, 6, 14, 14), 3, kAccent);
-    p.text(QRectF(28, 4, 400, 18), "Tarnholt  游戏键盘设置", kMuted, 12, kCjk,
-           Qt::AlignLeft | Qt::AlignVCenter);
+    p.caption(kWindowTitle, kMuted);
     // Left column behind the panel sections, right card behind the keyboard picture.
     p.round(QRectF(11.5, 102.5, 257, 491), 6, kPanel, QColor(0x2A, 0x2C, 0x31));
     p.round(QRectF(300.5, 102.5, 688, 491), 6, kPanel, QColor(0x2A, 0x2C, 0x31));
     // Hints below the keyboard picture.
-    const char* hints[] = {"单击键盘上的按键，为它指定按键、组合键、宏、多媒体功能或程序",
-                           "亮起的按键表示功能已被修改，划掉的按键已被禁用",
-                           "所有修改在点击“保存”后才会写入键盘；“取消”恢复为上次保存的设置"};
-    p.text(QRectF(330, 410, 600, 20), "使用提示", kText, 14, kCjk, Qt::AlignLeft | Qt::AlignVCenter);
+    p.caption(kTipsHeading, kText);
     p.fillRect(QRectF(330, 434, 28, 2), kAccent);
     for (int i = 0; i < 3; ++i) {
         p.round(QRectF(332, 451 + 26 * i, 5, 5), 2.5, kAccent);
-        p.text(QRectF(346, 444 + 26 * i, 600, 20), QString::fromUtf8(hints[i]), kMuted, 13, kCjk,
-               Qt::AlignLeft | Qt::AlignVCenter);
+        p.caption(kTips[i], kMuted);
     }
     // Legend right of the keyboard picture: what an unlit and a lit key mean.
-    p.text(QRectF(912, 206, 72, 16), "图例", kText, 12, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
+    p.caption(kLegendHeading, kText);
     drawKeyCap(p, QRectF(936, 232, 24, 24), "A", KeyLook::Unlit);
-    p.text(QRectF(912, 260, 72, 16), "默认", kMuted, 11, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
+    p.caption(kLegendUnlit, kMuted);
     drawKeyCap(p, QRectF(936, 290, 24, 24), "A", KeyLook::Lit);
-    p.text(QRectF(912, 318, 72, 16), "已修改", kMuted, 11, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
+    p.caption(kLegendLit, kMuted);
     drawKeyCap(p, QRectF(936, 348, 24, 24), "A", KeyLook::Disabled);
-    p.text(QRectF(912, 376, 72, 16), "已禁用", kMuted, 11, kCjk, Qt::AlignHCenter | Qt::AlignVCenter);
+    p.caption(kLegendDisabled, kMuted);
     // Footer rule.
     p.fillRect(QRect(0, 597, 1000, 1), kLine);
-    save(image, "png/main.png");
+    save(image, skin("main.png"));
 
     drawGlyphButton("button-help-normal.png", 0, QColor(0x33, 0x35, 0x3B));
     drawGlyphButton("button-min-normal.png", 1, QColor(0x33, 0x35, 0x3B));
@@ -248,7 +272,7 @@ void drawMain() {
         h.fillRect(QRectF(10, 27, 148, 1), QColor(0xCF, 0xD2, 0xD8));
         h.fillRect(QRectF(10, 52, 148, 1), QColor(0xCF, 0xD2, 0xD8));
     }
-    save(help, "png/HelpWindow.png");
+    save(help, skin("HelpWindow.png"));
 
     QImage logo = blank(240, 56, kWindow);
     {
@@ -258,10 +282,9 @@ void drawMain() {
         l.drawPath(brandMark().translated(0, 10));
         l.text(QRectF(50, 6, 190, 28), "TARNHOLT", kText, 24, kSans, Qt::AlignLeft | Qt::AlignVCenter,
                QFont::Bold);
-        l.text(QRectF(51, 32, 190, 16), "游 戏 键 盘   驱 动 设 置", kMuted, 11, kCjk,
-               Qt::AlignLeft | Qt::AlignVCenter);
+        l.caption(kLogoLine, kMuted);
     }
-    save(logo, "png/logo.png");
+    save(logo, skin("logo.png"));
 
     drawKeyboard(KeyLook::Unlit);
     drawKeyboard(KeyLook::Lit);
@@ -279,7 +302,7 @@ void drawMain() {
                     vertical(0, 30, QColor(0x36, 0x38, 0x3E), QColor(0x2C, 0x2E, 0x33)),
                     QColor(0x46, 0x49, 0x50));
         }
-        save(button, "png/" + name);
+        save(button, skin(name));
     };
     footerButton("button-cancel-normal.png", false);
     footerButton("button-save-normal.png", true);
@@ -290,16 +313,15 @@ void drawMain() {
         b.round(QRectF(2.5, 2.5, 68, 27), 4,
                 vertical(0, 30, QColor(0x36, 0x38, 0x3E), QColor(0x2C, 0x2E, 0x33)),
                 QColor(0x46, 0x49, 0x50));
-        b.text(QRectF(2, 2, 68, 28), "配置文件", kText, 13);
+        b.caption(kProfilesButton, kText);
     }
-    save(profile, "png/Config.png");
+    save(profile, skin("Config.png"));
     QImage hint = blank(300, 20, kWindow);
     {
         Painter t(&hint);
-        t.text(QRectF(0, 0, 300, 20), "保存、载入最多六套完整的键盘设置", kMuted, 12, kCjk,
-               Qt::AlignLeft | Qt::AlignVCenter);
+        t.caption(kProfilesLine, kMuted);
     }
-    save(hint, "png/text.png");
+    save(hint, skin("text.png"));
 }
 
 // --- Panel --------------------------------------------------------------------------------
@@ -357,7 +379,7 @@ void drawDirection(const char* side, bool enabled) {
             break;
     }
     p.drawPolygon(arrow);
-    save(image, QString("png/Direction-%1-%2.png").arg(side, enabled ? "Enable" : "Disable"));
+    save(image, skin(QString("Direction-%1-%2.png").arg(side, enabled ? "Enable" : "Disable")));
 }
 
 // An 11 x 10 radio mark on the given background.
@@ -370,7 +392,7 @@ QImage radio(bool on, const QColor& back) {
 }
 
 void drawPanel() {
-    save(section(20, true), "png/itemBK.png");
+    save(section(20, true), skin("itemBK.png"));
     // The lighting body starts right under its header, so it has no header of its own. Its
     // border runs below the speed slider's end captions (y 295 to 307) and above the next
     // section at y 310.
@@ -379,8 +401,8 @@ void drawPanel() {
         Painter p(&lighting);
         p.round(QRectF(0.5, -4.5, kSectionWidth - 1, 183), 4, kBody, kLine);
     }
-    save(lighting, "png/LEDEffect_open.png");
-    save(optionBar(), "png/灯光选项条.png");
+    save(lighting, skin("LEDEffect_open.png"));
+    save(optionBar(), skin("灯光选项条.png"));
     for (const char* side : {"T", "B", "L", "R"}) {
         drawDirection(side, false);
         drawDirection(side, true);
@@ -391,7 +413,7 @@ void drawPanel() {
         Painter p(&macro);
         p.round(QRectF(0.5, 0.5, kSectionWidth - 1, 43), 4, kBody, kLine);
     }
-    save(macro, "png/MacroManagementBK.png");
+    save(macro, skin("MacroManagementBK.png"));
     QImage macroButton = blank(223, 19, kBody);
     {
         Painter p(&macroButton);
@@ -401,15 +423,15 @@ void drawPanel() {
         p.setPen(QPen(kAccent, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(204, 5), QPointF(209, 9.5), QPointF(204, 14)}));
     }
-    save(macroButton, "png/宏管理器按钮-3.png");
+    save(macroButton, skin("宏管理器按钮-3.png"));
 
-    save(section(20, false), "png/gamemode_Close.png");
-    save(section(76, true), "png/gamemode_open.png");
-    save(radio(true, kBody), "png/Enable.png");
-    save(radio(false, kBody), "png/Disable.png");
-    save(section(20, false), "png/responsetime_close.png");
-    save(section(76, true), "png/responsetime_open.png");
-    save(section(20, false), "png/reportrate_Close.png");
+    save(section(20, false), skin("gamemode_Close.png"));
+    save(section(76, true), skin("gamemode_open.png"));
+    save(radio(true, kBody), skin("Enable.png"));
+    save(radio(false, kBody), skin("Disable.png"));
+    save(section(20, false), skin("responsetime_close.png"));
+    save(section(76, true), skin("responsetime_open.png"));
+    save(section(20, false), skin("reportrate_Close.png"));
 
     // The report rate labels sit under the slider's four thumb places (see CBitSlider).
     QImage report = section(64, true);
@@ -423,7 +445,7 @@ void drawPanel() {
             p.text(QRectF(centre - 24, 43, 48, 14), rates[i], kMuted, 10, kSans);
         }
     }
-    save(report, "png/reportrate_Open.png");
+    save(report, skin("reportrate_Open.png"));
 
     QImage thumb = blank(15, 14, kBody);
     {
@@ -431,7 +453,7 @@ void drawPanel() {
         p.round(QRectF(1.5, 0.5, 12, 12), 6, QColor(0xF4, 0xF5, 0xF7), kAccent);
         p.round(QRectF(5.5, 4.5, 4, 4), 2, kAccent);
     }
-    save(thumb, "png/Thumb.png");
+    save(thumb, skin("Thumb.png"));
 }
 
 // --- Slider, tree and list box bitmaps, icon ----------------------------------------------
@@ -529,9 +551,9 @@ void drawSplash() {
     p.drawRect(QRectF(0.5, 0.5, 479, 269));
     p.text(QRectF(0, 86, 480, 48), "TARNHOLT", kText, 40, kSans, Qt::AlignCenter, QFont::Bold);
     p.fillRect(QRectF(210, 138, 60, 3), kAccent);
-    p.text(QRectF(0, 150, 480, 24), "游戏键盘驱动设置", kMuted, 15);
-    p.text(QRectF(0, 226, 480, 20), "正在连接键盘…", kMuted, 12);
-    save(image, "png/SplashScreen.png");
+    p.caption(kSplashLine, kMuted);
+    p.caption(kSplashConnecting, kMuted);
+    save(image, skin("SplashScreen.png"));
 }
 
 // --- Dialogs -------------------------------------------------------------------------------
@@ -574,7 +596,7 @@ QImage closeGlyph(bool over, const QColor& back) {
 }
 
 void drawKeyDialog() {
-    const QString folder = "png/Custom/";
+    const QString folder = skin("Custom/");
     // No accent mark: the dialog writes the current key at the top left corner.
     QImage back = dialogFrame(326, 280, "");
     {
@@ -624,14 +646,14 @@ void drawKeyDialog() {
         QImage browse = smallButton(40, 18, over, false, QColor(0x2A, 0x2A, 0x2A));
         {
             Painter p(&browse);
-            p.text(QRectF(0, 0, 40, 18), "浏览", kText, 11);
+            p.caption(kBrowseButton, kText);
         }
         save(browse, folder + (over ? "浏览02.png" : "浏览.png"));
     }
 }
 
 void drawMacroDialog() {
-    const QString folder = "png/MacroManagement/";
+    const QString folder = skin("MacroManagement/");
     QImage back = dialogFrame(410, 436, "macro");
     {
         Painter p(&back);
@@ -664,7 +686,7 @@ void drawMacroDialog() {
 }
 
 void drawProfileDialog() {
-    const QString folder = "png/Config/";
+    const QString folder = skin("Config/");
     // The caption "配置" starts at x = 10: the accent mark stays left of it.
     QImage back = dialogFrame(262, 606, "profiles", 4);
     {
@@ -690,13 +712,16 @@ int main(int argc, char** argv) {
     gRoot = QString::fromLocal8Bit(argv[1]);
     for (int scale : {1, 2}) {
         gScale = scale;
-        drawMain();
-        drawPanel();
+        for (Language language : {Language::Chinese, Language::English}) {
+            gLanguage = language;
+            drawMain();
+            drawPanel();
+            drawSplash();
+            drawKeyDialog();
+            drawMacroDialog();
+            drawProfileDialog();
+        }
         drawControlBitmaps();
-        drawSplash();
-        drawKeyDialog();
-        drawMacroDialog();
-        drawProfileDialog();
     }
     std::printf("skin: %d pictures written to %s\n", gWritten, argv[1]);
     return 0;
