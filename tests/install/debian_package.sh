@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks a built Debian package: the files of the install layout, the declared dependencies, the
 # maintainer scripts that make udev take the device rule, and, unpacked, the device rule (the
-# keyboard's command and event interfaces only), the AppStream metainfo (pedantic, no remarks) and
-# both programs' --help and --version.
+# keyboard's command and event interfaces only), the desktop entry and the AppStream metainfo (valid,
+# the metainfo pedantic without remarks, both in English and Chinese) and both programs' --help and
+# --version.
 # Usage: debian_package.sh PACKAGE.deb
 set -euo pipefail
 deb="$1"
@@ -10,7 +11,8 @@ fail() { echo "debian package: $*" >&2; exit 1; }
 
 contents="$(dpkg-deb -c "$deb" | awk '{print $NF}')"
 for path in ./usr/bin/tarnholt ./usr/bin/tarnholt-cli ./usr/share/tarnholt/VER.bin \
-  ./usr/share/tarnholt/png/main.png ./usr/share/applications/org.example.tarnholt.desktop \
+  ./usr/share/tarnholt/png/main.png ./usr/share/tarnholt/png-en/main.png \
+  ./usr/share/applications/org.example.tarnholt.desktop \
   ./usr/share/metainfo/org.example.tarnholt.metainfo.xml \
   ./usr/share/icons/hicolor/128x128/apps/tarnholt.png ./usr/lib/udev/rules.d/70-tarnholt.rules \
   ./usr/share/doc/tarnholt/copyright ./usr/share/man/man1/tarnholt.1.gz ./usr/share/man/man1/tarnholt-cli.1.gz; do
@@ -38,9 +40,8 @@ unpacked="$scripts/root"
 dpkg-deb -x "$deb" "$unpacked"
 bash "$(dirname "$0")/udev_rule.sh" "$unpacked/usr/lib/udev/rules.d/70-tarnholt.rules" >/dev/null ||
   fail "the device rule"
-appstreamcli validate --pedantic --no-net "$unpacked/usr/share/metainfo/org.example.tarnholt.metainfo.xml" \
-  >"$scripts/appstream.log" 2>&1 || { cat "$scripts/appstream.log"; fail "the AppStream metainfo is not valid"; }
-if grep -qE '^[EWIP]: ' "$scripts/appstream.log"; then cat "$scripts/appstream.log"; fail "the AppStream metainfo has remarks"; fi
+bash "$(dirname "$0")/desktop_files.sh" "$unpacked/usr/share/applications/org.example.tarnholt.desktop" \
+  "$unpacked/usr/share/metainfo/org.example.tarnholt.metainfo.xml" >/dev/null || fail "the desktop entry or the metainfo"
 for program in tarnholt tarnholt-cli; do
   env -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/bin/$program" --help >/dev/null || fail "$program --help did not exit with 0"
   env -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/bin/$program" --version | grep -qx "$program [0-9.]*" ||

@@ -3,8 +3,9 @@
 # uses the installed tool as a user would: the window's picture is saved, the data files appear in
 # the user's data folder (or the one --folder names) and nothing is written under the staging
 # tree. Also checks both programs' --help and --version against their manual pages and the
-# AppStream release, validates the desktop entry and the metainfo (pedantic, no remarks), and
-# checks that the device rule grants the keyboard's command and event interfaces and nothing else.
+# AppStream release, validates the desktop entry and the metainfo (pedantic, no remarks, both in
+# English and Chinese), and checks that the device rule grants the keyboard's command and event
+# interfaces and nothing else.
 # Usage: staged_install.sh BUILD_FOLDER
 set -euo pipefail
 build="$1"
@@ -20,12 +21,15 @@ prefix="$stage/usr"
 
 # Everything lands where a Linux system looks for it, and nowhere else.
 for file in bin/tarnholt bin/tarnholt-cli share/tarnholt/VER.bin share/tarnholt/png/main.png \
-  share/tarnholt/resources/icon128.png "share/applications/$app_id.desktop" \
+  share/tarnholt/png-en/main.png share/tarnholt/resources/icon128.png "share/applications/$app_id.desktop" \
   "share/metainfo/$app_id.metainfo.xml" share/icons/hicolor/256x256/apps/tarnholt.png \
   lib/udev/rules.d/70-tarnholt.rules share/doc/tarnholt/copyright share/man/man1/tarnholt.1.gz \
   share/man/man1/tarnholt-cli.1.gz; do
   [ -e "$prefix/$file" ] || fail "missing /usr/$file"
 done
+# The English skin is the Chinese one's twin: the same pictures under the same names.
+pictures() { (cd "$prefix/share/tarnholt/$1" && find . -type f | LC_ALL=C sort); }
+[ "$(pictures png)" = "$(pictures png-en)" ] || fail "png-en/ is not the twin of png/: $(diff <(pictures png) <(pictures png-en))"
 stray="$(cd "$stage" && find . -type f | grep -Ev '^\./usr/(bin/tarnholt(-cli)?|share/(tarnholt|applications|metainfo|icons/hicolor)/.*|share/doc/tarnholt/copyright|share/man/man1/tarnholt(-cli)?\.1\.gz|lib/udev/rules\.d/70-tarnholt\.rules|lib/([^/]+/)?tarnholt/lib[^/]+\.so)$' || true)"
 [ -z "$stray" ] || fail "unexpected files installed: $stray"
 # The window's own libraries come from the installed tree, not from the build folder.
@@ -96,11 +100,9 @@ for command in $(sed -n '/^commands:/,/^exit status/{s/^  \([a-z][a-z-]*\).*/\1/
     fail "the manual page of tarnholt-cli misses the command $command"
 done
 
-appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
-  { cat "$work/appstream.log"; fail "the AppStream metainfo is not valid"; }
-if grep -qE '^[EWIP]: ' "$work/appstream.log"; then cat "$work/appstream.log"; fail "the AppStream metainfo has remarks"; fi
+bash "$(dirname "$0")/desktop_files.sh" "$prefix/share/applications/$app_id.desktop" "$metainfo" >/dev/null ||
+  fail "the desktop entry or the metainfo"
 grep -qF '<modalias>usb:v04D9pA12B*</modalias>' "$metainfo" || fail "the metainfo does not offer the tool for the keyboard"
-desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry is not valid"
 grep -qx 'Name=Tarnholt' "$prefix/share/applications/$app_id.desktop" || fail "desktop entry without its name"
 grep -qx 'StartupWMClass=Tarnholt' "$prefix/share/applications/$app_id.desktop" || fail "desktop entry without the window's class"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$prefix/share/doc/tarnholt/copyright" ||
