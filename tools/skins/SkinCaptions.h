@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/InterfaceText.h"
+#include "mainwindow/EmulatorNote.h"
 
 namespace tarnholt::skins {
 
@@ -68,8 +69,13 @@ inline const BakedCaption kKeyboardHint{{"kb_BK.png", "kb_hl.png", "kb_off.png"}
                                         10};
 
 // The main window's background: its title, the tips under the keyboard and the legend beside it.
-inline const BakedCaption kWindowTitle{
-    {"main.png"}, {"Tarnholt  游戏键盘设置", "Tarnholt  Gaming keyboard settings"}, {28, 4, 400, 18}, kLeft, 12, 10};
+// The title ends short of the emulator's note, which the window writes in the title bar.
+inline const BakedCaption kWindowTitle{{"main.png"},
+                                       {"Tarnholt  游戏键盘设置", "Tarnholt  Keyboard settings"},
+                                       {28, 4, kEmulatorNoteX - 8 - 28, 18},
+                                       kLeft,
+                                       12,
+                                       10};
 inline const BakedCaption kTipsHeading{{"main.png"}, {"使用提示", "Tips"}, {330, 410, 600, 20}, kLeft, 14, 12};
 // The tips' rows, 26 pixels apart; the right card ends at x 988.
 inline const BakedCaption kTips[] = {
