@@ -111,7 +111,7 @@ inline const BakedCaption kLogoLine{
 // The profiles button (its border leaves the middle 60 pixels) and the line beside it.
 inline const BakedCaption kProfilesButton{{"Config.png"}, {"配置文件", "Profiles"}, {6, 2, 60, 28}, kCentre, 13, 11};
 inline const BakedCaption kProfilesLine{{"text.png"},
-                                        {"保存、载入最多六套完整的键盘设置", "Save and load up to six keyboard setups"},
+                                        {"保存、载入最多六套完整的键盘设置", "Save and load up to six complete keyboard setups"},
                                         {0, 0, 300, 20},
                                         kLeft,
                                         12,
