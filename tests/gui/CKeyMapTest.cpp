@@ -192,7 +192,7 @@ TEST_F(CKeyMapTest, HostActionRowsAreAccessibleWithTheirBrowseButtons) {
     const auto areas = dialog.paintedAreas();
     for (int row = 0; row < kActionRows; ++row) {
         SCOPED_TRACE(row);
-        const QString label = QString::fromUtf8(keymap_texts::kRowLabels[static_cast<std::size_t>(row)].data());
+        const QString label = QString::fromUtf8(keymap_texts::kRowLabels[static_cast<std::size_t>(row)].c_str());
         const auto radioArea = std::ranges::find(areas, label, &PaintedArea::name);
         ASSERT_NE(radioArea, areas.end());
         EXPECT_EQ(radioArea->role, QAccessible::RadioButton);

@@ -382,7 +382,7 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
 
     rig.prompter.openFiles.push_back(notProgram);  // the program row takes only programs
     rig.clickArea(7);
-    EXPECT_EQ(rig.prompter.messages.back().text, keymap_texts::kNotExecutable);
+    EXPECT_EQ(rig.prompter.messages.back().text, keymap_texts::kNotExecutable.str());
     EXPECT_EQ(rig.logic.actionRow(), 1) << "chosen, without a path";
     EXPECT_EQ(rig.result.actionPath, "");
     EXPECT_EQ(rig.hook.removes, 5) << "each chooser and the message box have their keys";
@@ -477,27 +477,42 @@ TEST(KeyMapLogic, CatalogueChoiceIsNeverCarriedToAnotherKey) {
     rig.tab(2);
     EXPECT_EQ(rig.save(), KeyMapEnd::Open) << "nothing chosen: the dialog asks";
     ASSERT_EQ(rig.prompter.messages.size(), 1u);
-    EXPECT_EQ(rig.prompter.messages[0].text, keymap_texts::kChooseSubItem);
+    EXPECT_EQ(rig.prompter.messages[0].text, keymap_texts::kChooseSubItem.str());
 }
 
 TEST(KeyMapLogic, CombinationRefusesMediaKeysWithAHint) {
-    Rig rig;
-    rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
-    rig.logic.onFieldFocused(KeyMapField::Combination);
-    rig.logic.captureKey(kLCtrl);
-    rig.logic.captureKey(0xAF);  // volume up
-    EXPECT_EQ(rig.logic.hint(), keymap_texts::kCombinationKeysOnly);
-    EXPECT_EQ(rig.logic.combinationText(), "LCtrl ");
-    EXPECT_EQ(rig.buffer(), (std::vector<std::uint8_t>{kLCtrl, 0, 0, 0}));
-    testing::RecordingCanvas canvas;
-    paintKeyMap(canvas, rig.logic, "/skin/Custom");
-    EXPECT_NE(canvas.indexOf("text " + std::string(keymap_texts::kCombinationKeysOnly) + " 20,165 #40c0ff 14"), -1);
-    rig.logic.captureKey(0x43);
-    EXPECT_EQ(rig.logic.hint(), "");
-    EXPECT_EQ(rig.logic.combinationText(), "LCtrl + C ");
-    rig.logic.onFieldFocused(KeyMapField::SingleKey);
-    rig.logic.captureKey(0xAF);  // a single media key is a consumer entry: taken
-    EXPECT_EQ(rig.logic.singleKeyText(), "Volume UP ");
+    struct Case {
+        Language language;
+        const char* hint;
+    } const cases[] = {
+        {Language::Chinese, "组合键不能包含多媒体键，请改用“单键”"},
+        {Language::English, "Media keys work only as a single key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        InterfaceLanguageScope language(c.language);
+        const std::string painted = "text " + std::string(c.hint) + " 20,165 #40c0ff 14";
+        Rig rig;
+        rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
+        rig.logic.onFieldFocused(KeyMapField::Combination);
+        rig.logic.captureKey(kLCtrl);
+        rig.logic.captureKey(0xAF);  // volume up
+        EXPECT_TRUE(rig.logic.mediaKeyRefused());
+        EXPECT_EQ(rig.logic.combinationText(), "LCtrl ");
+        EXPECT_EQ(rig.buffer(), (std::vector<std::uint8_t>{kLCtrl, 0, 0, 0}));
+        testing::RecordingCanvas canvas;
+        paintKeyMap(canvas, rig.logic, "/skin/Custom");
+        EXPECT_NE(canvas.indexOf(painted), -1);
+        rig.logic.captureKey(0x43);
+        EXPECT_FALSE(rig.logic.mediaKeyRefused());
+        testing::RecordingCanvas after;
+        paintKeyMap(after, rig.logic, "/skin/Custom");
+        EXPECT_EQ(after.indexOf(painted), -1) << "the hint goes with the next key";
+        EXPECT_EQ(rig.logic.combinationText(), "LCtrl + C ");
+        rig.logic.onFieldFocused(KeyMapField::SingleKey);
+        rig.logic.captureKey(0xAF);  // a single media key is a consumer entry: taken
+        EXPECT_EQ(rig.logic.singleKeyText(), "Volume UP ");
+    }
 }
 
 TEST(KeyMapLogic, TabSwitchesLeaveTheKeysRecordAlone) {

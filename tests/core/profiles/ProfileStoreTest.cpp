@@ -43,7 +43,7 @@ TEST_F(ProfileStoreTest, NewFillsTheFirstGapAndRefusesASeventh) {
     const ProfileResult refused = store.newProfile();
     EXPECT_EQ(refused.outcome, ProfileOutcome::Refused);
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text, texts::kTooMany);
+    EXPECT_EQ(prompter.messages[0].text, texts::kTooMany.str());
     EXPECT_EQ(prompter.messages[0].caption, "配置管理");
     EXPECT_EQ(snapshot(), before);
 }
@@ -208,7 +208,7 @@ TEST_F(ProfileStoreTest, LoadThatIsCancelledOrCannotReadChangesNothing) {
     }
     store.select(std::nullopt);
     EXPECT_EQ(store.loadProfile().outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToOpen);
+    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToOpen.str());
 }
 
 TEST_F(ProfileStoreTest, SaveWritesTheSelectedProfileEvenWhenTheExportIsCancelled) {
@@ -247,7 +247,7 @@ TEST_F(ProfileStoreTest, SaveWritesTheSelectedProfileEvenWhenTheExportIsCancelle
     store.select(std::nullopt);
     const auto before = snapshot();
     EXPECT_EQ(store.saveProfile().outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToSave);
+    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToSave.str());
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -320,16 +320,16 @@ TEST_F(ProfileStoreTest, SaveAsAndLoadNamedWorkWithoutChoosers) {
 
     const auto before = snapshot();
     EXPECT_EQ(store.loadNamed("nope").outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kNotFound);
+    EXPECT_EQ(prompter.messages.back().text, texts::kNotFound.str());
     EXPECT_EQ(store.saveAs("../x").outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kInvalidName);
+    EXPECT_EQ(prompter.messages.back().text, texts::kInvalidName.str());
     EXPECT_EQ(snapshot(), before);
     for (int i = 0; i < 5; ++i)
         put("p" + std::to_string(i) + ".bin", {});
     store.reload();
     const auto six = snapshot();
     EXPECT_EQ(store.saveAs("seventh").outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kTooMany);
+    EXPECT_EQ(prompter.messages.back().text, texts::kTooMany.str());
     EXPECT_EQ(snapshot(), six);
     EXPECT_EQ(currentConfiguration(), saved);
 }
