@@ -73,6 +73,11 @@ TEST_F(ProfileStoreTest, ListsTheFirstSixProfileFilesByNameAndSkipsEverythingEls
     store.reload();
     EXPECT_EQ(store.profileCount(), 7u);
     EXPECT_EQ(unlistedProfilesNotice(store), std::string(texts::kUnlistedProfiles) + "_misc.bin、~work.bin");
+    {
+        InterfaceLanguageScope english(Language::English);
+        EXPECT_EQ(unlistedProfilesNotice(store),
+                  "The profile folder holds more than 6 profiles. These aren't listed:\n_misc.bin, ~work.bin");
+    }
     fs::remove(folder / "_misc.bin");
     fs::remove(folder / "~work.bin");
     store.reload();
