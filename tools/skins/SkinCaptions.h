@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/InterfaceText.h"
+#include "keys/KeyFunctionText.h"
+#include "keys/KeyMapLogic.h"
 #include "mainwindow/EmulatorNote.h"
 
 namespace tarnholt::skins {
@@ -58,9 +60,9 @@ inline int fittedPixels(const BakedCaption& caption, Language language) {
 constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int kCentre = Qt::AlignCenter;
 
-// The keyboard pictures' heading, above the case.
+// The keyboard pictures' heading, above the case: what the key dialog it opens is called.
 inline const BakedCaption kKeyboardTitle{
-    {"kb_BK.png", "kb_hl.png", "kb_off.png"}, {"按键设置", "Key settings"}, {30, 8, 300, 22}, kLeft, 15, 12};
+    {"kb_BK.png", "kb_hl.png", "kb_off.png"}, keymap_texts::kTitle, {30, 8, 300, 22}, kLeft, 15, 12};
 inline const BakedCaption kKeyboardHint{{"kb_BK.png", "kb_hl.png", "kb_off.png"},
                                         {"点击按键即可为它指定新的功能", "Click a key to give it a new function"},
                                         {30, 30, 400, 18},
@@ -101,9 +103,12 @@ inline const BakedCaption kTips[] = {
      11},
 };
 inline const BakedCaption kLegendHeading{{"main.png"}, {"图例", "Legend"}, {912, 206, 72, 16}, kCentre, 12, 10};
-inline const BakedCaption kLegendUnlit{{"main.png"}, {"默认", "Default"}, {912, 260, 72, 16}, kCentre, 11, 9};
-inline const BakedCaption kLegendLit{{"main.png"}, {"已修改", "Changed"}, {912, 318, 72, 16}, kCentre, 11, 9};
-inline const BakedCaption kLegendDisabled{{"main.png"}, {"已禁用", "Disabled"}, {912, 376, 72, 16}, kCentre, 11, 9};
+// A key's states, named as its tooltip names them.
+inline const BakedCaption kLegendUnlit{
+    {"main.png"}, key_function_texts::kDefault, {912, 260, 72, 16}, kCentre, 11, 9};
+inline const BakedCaption kLegendLit{{"main.png"}, key_function_texts::kChanged, {912, 318, 72, 16}, kCentre, 11, 9};
+inline const BakedCaption kLegendDisabled{
+    {"main.png"}, key_function_texts::kDisabled, {912, 376, 72, 16}, kCentre, 11, 9};
 
 // The logo's line under the brand name.
 inline const BakedCaption kLogoLine{
@@ -123,7 +128,8 @@ inline const BakedCaption kSplashLine{
 inline const BakedCaption kSplashConnecting{
     {"SplashScreen.png"}, {"正在连接键盘…", "Connecting to the keyboard..."}, {20, 226, 440, 20}, kCentre, 12, 10};
 
-// The key dialog's browse button, 40 pixels wide; its rounded border leaves the middle 34.
+// The key dialog's browse button, 40 pixels wide; its rounded border leaves the middle 34, too
+// little for the ellipsis of the button's spoken name (keymap_texts::kBrowse).
 inline const BakedCaption kBrowseButton{
     {"Custom/浏览.png", "Custom/浏览02.png"}, {"浏览", "Browse"}, {3, 0, 34, 18}, kCentre, 11, 9};
 
