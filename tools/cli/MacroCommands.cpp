@@ -55,7 +55,8 @@ int showMacro(CliContext& context, const MacroLibrary& library, const std::strin
         context.err << "tarnholt-cli: macro show: record " << index << " is free\n";
         return kExitUsage;
     }
-    for (const std::string& line : renderMacroLines(MacroStreams::of(library[index])))
+    // The lines as the window has always written them ("A  dn"): scripts read them.
+    for (const std::string& line : renderMacroLines(MacroStreams::of(library[index]), Language::Chinese))
         context.out << line << "\n";
     return kExitOk;
 }

@@ -90,7 +90,7 @@ TEST(ConfigFile, ExportThenImportOnAFactoryKeyboardGivesBackEveryRegion) {
     const auto originalKeys = std::make_unique<KeyFunctionTable>(settings->keyFunctionTable);
 
     const ConfigWriting writing = writeConfigFile(*settings, *library);
-    EXPECT_TRUE(writing.warnings.empty()) << writing.warnings.front();
+    EXPECT_TRUE(writing.warnings.empty()) << messagesText(writing.warnings);
 
     auto reset = factorySettings();
     auto imported = std::make_unique<MacroLibrary>(*library);

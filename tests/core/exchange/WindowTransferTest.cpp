@@ -57,7 +57,7 @@ TEST_F(WindowTransferTest, ImportGoesIntoTheConfigurationAndTheLibraryFile) {
     auto saved = std::make_unique<MacroLibrary>();
     ASSERT_TRUE(loadMacroLibraryFile(folder.path(), saved->bytes()));
     EXPECT_EQ(*saved, *library) << "the key's macro is on disk before the key reaches the keyboard";
-    EXPECT_EQ(prompter.messages.back().text, exchange_texts::kImported);
+    EXPECT_EQ(prompter.messages.back().text, exchange_texts::kImported.str());
 
     // Exported again it reads the same.
     prompter.saveFiles.push_back(pathToUtf8(folder.path() / "out.json"));
@@ -67,17 +67,30 @@ TEST_F(WindowTransferTest, ImportGoesIntoTheConfigurationAndTheLibraryFile) {
               std::string::npos);
 }
 
-TEST_F(WindowTransferTest, ABadFileChangesNothingAndNamesItsProblems) {
+TEST_F(WindowTransferTest, ABadFileChangesNothingAndNamesItsProblemsInTheWindowsLanguage) {
     const SettingsImage before = settings->image;
-    prompter.openFiles.push_back(
-        write("bad.json", R"({"format": "tarnholt-config", "version": 1, "keys": [{"key": "F1", "function": "foo"}]})"));
-    EXPECT_FALSE(transfer.importConfiguration().ok());
-    EXPECT_EQ(settings->image, before);
-    EXPECT_TRUE((*library)[0].isFree());
-    EXPECT_FALSE(std::filesystem::exists(macroLibraryFilePath(folder.path())));
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_TRUE(prompter.messages[0].text.starts_with(exchange_texts::kRefused));
-    EXPECT_NE(prompter.messages[0].text.find("keys[0].function: unknown function \"foo\""), std::string::npos);
+    struct Case {
+        Language language;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {Language::Chinese, "keys[0].function：未知的功能 \"foo\"；可用的功能：key:NAME, "},
+        {Language::English, "keys[0].function: unknown function \"foo\"; the functions are key:NAME, "},
+    };
+    for (const Case& c : cases) {
+        const InterfaceLanguageScope language(c.language);
+        prompter.messages.clear();
+        prompter.openFiles.push_back(write(
+            "bad.json", R"({"format": "tarnholt-config", "version": 1, "keys": [{"key": "F1", "function": "foo"}]})"));
+        EXPECT_FALSE(transfer.importConfiguration().ok());
+        EXPECT_EQ(settings->image, before);
+        EXPECT_TRUE((*library)[0].isFree());
+        EXPECT_FALSE(std::filesystem::exists(macroLibraryFilePath(folder.path())));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        // The heading and the problem, both in the window's language; the path as the file has it.
+        EXPECT_TRUE(prompter.messages[0].text.starts_with(exchange_texts::kRefused.in(c.language) + std::string(c.problem)))
+            << prompter.messages[0].text;
+    }
 }
 
 TEST_F(WindowTransferTest, TheMacroManagerExportsTheSelectedMacroAndImportsIntoItsWorkingLibrary) {

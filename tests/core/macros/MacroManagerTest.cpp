@@ -97,14 +97,14 @@ TEST(MacroManager, NewMacroTakesTheLowestFreeRecordNoKeyNames) {
     EXPECT_EQ(rig.manager.macroNames().size(), 31u);
     EXPECT_TRUE(rig.manager.workingLibrary()[1].isFree());
     ASSERT_FALSE(rig.prompter.messages.empty());
-    EXPECT_EQ(rig.prompter.messages.back().text, macro_texts::kNewWaitsForSave);
+    EXPECT_EQ(rig.prompter.messages.back().text, macro_texts::kNewWaitsForSave.str());
 
     ManagerRig full;
     full.manager.open(*libraryOf(std::vector<NamedMacro>(32, NamedMacro{"m"})));
     full.manager.newMacro();
     EXPECT_EQ(full.manager.macroNames().size(), 32u);
     ASSERT_EQ(full.prompter.messages.size(), 1u);
-    EXPECT_EQ(full.prompter.messages[0].text, macro_texts::kNewAtLimit);
+    EXPECT_EQ(full.prompter.messages[0].text, macro_texts::kNewAtLimit.str());
 }
 
 TEST(MacroManager, DeleteFreesTheRecordWhereItLiesAndSelectsByTheDocumentedRule) {
