@@ -169,6 +169,30 @@ TEST(MacroManager, DeleteAsksFirstNamingTheKeysThatLoseTheMacro) {
     EXPECT_EQ(empty.prompter.messages[1].text, "请选择一个宏指令文件删除\n");
 }
 
+TEST(MacroManager, InEnglishNewMacrosQuestionsAndLinesReadInEnglishAndNamesStay) {
+    const InterfaceLanguageScope english(Language::English);
+    ManagerRig rig;
+    MacroKeyUse use;
+    use.boundKeys[0] = {"F1"};
+    use.boundKeys[1] = {"F2", "F3", "Z"};
+    rig.manager.open(*libraryOf({{"宏指令_001", 1, streamsOf({{A, false}, {A, true, 50}})}, {"x"}}), use);
+    rig.manager.selectMacro(1);  // "宏指令_001", after "x"
+    EXPECT_EQ(rig.manager.eventLines(), (Lines{"A down", "50 ms", "A up"}));
+    rig.manager.newMacro();
+    // A user's name stays as it was written; a new macro is named in the interface's language.
+    EXPECT_EQ(rig.manager.macroNames(), (std::vector<std::string>{"Macro_001", "x", "宏指令_001"}));
+
+    rig.prompter.answers = {PromptAnswer::Cancel, PromptAnswer::Cancel};
+    rig.manager.selectMacro(2);
+    rig.manager.deleteMacro();
+    rig.manager.selectMacro(1);
+    rig.manager.deleteMacro();
+    ASSERT_EQ(rig.prompter.messages.size(), 2u);
+    EXPECT_EQ(rig.prompter.messages[0].text, "Delete this macro?\nF1 will go back to its default function.");
+    EXPECT_EQ(rig.prompter.messages[1].text, "Delete this macro?\nF2, F3 and Z will go back to their default functions.");
+    EXPECT_EQ(rig.prompter.messages[1].caption, "Macros");
+}
+
 TEST(MacroManager, LoopOptionAndLoopCountBox) {
     ManagerRig rig;
     rig.manager.open(*libraryOf({{"m", 7}}));
