@@ -25,13 +25,14 @@ inline constexpr Caption kOptionsHeading{{"录制选项", "Options"}, 311, 60, 8
 inline constexpr Caption kStartRecording{{"开始录制", "Record"}, 315, 103, 64, kCaptionHeight, kFace};
 inline constexpr Caption kStopRecording{{"停止录制", "Stop"}, 315, 103, 64, kCaptionHeight, kFace};
 // "记录按键动作间的延迟" on two lines; the first stays clear of the check box at its right (x 368).
-inline constexpr Caption kRecordDelaysLine1{{"记录按键", "Record"}, 290, 168, 76, kCaptionHeight, kFace};
+inline constexpr Caption kRecordDelaysLine1{{"记录按键", "Record key"}, 290, 168, 76, kCaptionHeight, kFace};
 inline constexpr Caption kRecordDelaysLine2{{"动作间的延迟", "delays"}, 290, 184, 108, kCaptionHeight, kFace};
 inline constexpr Caption kLoopCount{{"循环次数", "Loop count"}, 295, 300, 103, kCaptionHeight, kFace};
+// The buttons leave 37 px right of their captions: "Delete" and "Cancel" do not fit.
 inline constexpr Caption kNew{{"新建", "New"}, 40, 372, 37, kCaptionHeight, kFace};
-inline constexpr Caption kDelete{{"删除", "Delete"}, 100, 372, 37, kCaptionHeight, kFace};
+inline constexpr Caption kDelete{{"删除", "Erase"}, 100, 372, 37, kCaptionHeight, kFace};
 inline constexpr Caption kOk{{"确定", "OK"}, 300, 404, 37, kCaptionHeight, kFace};
-inline constexpr Caption kCancel{{"取消", "Cancel"}, 360, 404, 37, kCaptionHeight, kFace};
+inline constexpr Caption kCancel{{"取消", "Close"}, 360, 404, 37, kCaptionHeight, kFace};
 // How much of the selected macro's 190 bytes is in use, under its event list, up to the OK
 // button's column: {0} the bytes used, {1} the macro's size.
 inline constexpr Caption kBytesUsed{{"已用 {0}/{1} 字节", "{0}/{1} bytes used"}, 150, 360, 128, kCaptionHeight, kFace};

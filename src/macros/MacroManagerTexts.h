@@ -1,8 +1,7 @@
 #pragma once
-// Texts the macro manager shows in its messages, its lists and for new macros. The captions drawn
-// at fixed places of its picture are in MacroManagerCaptions.h.
-
-#include <string_view>
+// Texts the macro manager shows in its messages and for new macros. The captions drawn at fixed
+// places of its picture are in MacroManagerCaptions.h. The event list's lines ("Q  dn", "50 ms",
+// MacroStream.h) read the same in both languages: the list draws "dn" and "up" as arrows.
 
 #include "common/InterfaceText.h"
 
@@ -32,14 +31,6 @@ inline constexpr Text kKeyLosesMacro{" 将恢复默认功能", " will go back to
 inline constexpr Text kNewNamePrefix{"宏指令_", "Macro_"};
 
 // The record-delays option as one phrase (its caption takes two lines).
-inline constexpr Text kRecordDelays{"记录按键动作间的延迟", "Record delays"};
-
-// The event list's lines: a key's event and a delay in milliseconds. {0} is the key's name as the
-// key code table spells it (most end in a joining space: "Q  dn"), {1} the name alone ("Q down").
-inline constexpr Text kKeyDownLine{"{0} dn", "{1} down"};
-inline constexpr Text kKeyUpLine{"{0} up", "{1} up"};
-inline constexpr Text kDelayLine{"{0} ms", "{0} ms"};
-// What every delay line holds and no event line does.
-inline constexpr std::string_view kDelayMark = " ms";
+inline constexpr Text kRecordDelays{"记录按键动作间的延迟", "Record key delays"};
 
 }  // namespace tarnholt::macro_texts

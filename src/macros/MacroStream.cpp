@@ -1,11 +1,9 @@
 #include "macros/MacroStream.h"
 
 #include <algorithm>
-#include <string>
+#include <cstdio>
 
-#include "common/Message.h"
 #include "keycodes/KeyCodeTable.h"
-#include "macros/MacroManagerTexts.h"
 
 namespace tarnholt {
 
@@ -95,25 +93,26 @@ bool hasDelayLine(const MacroEvent& event, bool first) {
     return event.delay != macro_event::kNoDelay && !(first && !event.release);
 }
 
-std::string delayLineText(int milliseconds, Language language) {
-    return Message(macro_texts::kDelayLine, {std::to_string(milliseconds)}).in(language);
+std::string delayLineText(int milliseconds) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%d ms", milliseconds);
+    return text;
 }
 
-std::string eventLineText(std::uint8_t code, bool release, Language language) {
-    return Message(release ? macro_texts::kKeyUpLine : macro_texts::kKeyDownLine, {nameOf(code), bareNameOf(code)})
-        .in(language);
+std::string eventLineText(std::uint8_t code, bool release) {
+    return nameOf(code) + (release ? " up" : " dn");
 }
 
 bool isDelayLine(const std::string& line) {
-    return line.find(macro_texts::kDelayMark) != std::string::npos;
+    return line.find(" ms") != std::string::npos;
 }
 
-std::vector<std::string> renderMacroLines(const MacroStreams& streams, Language language) {
+std::vector<std::string> renderMacroLines(const MacroStreams& streams) {
     std::vector<std::string> lines;
     bool first = true;
     for (const auto& event : macroEvents(streams)) {
-        if (hasDelayLine(event, first)) lines.push_back(delayLineText(event.delay, language));
-        lines.push_back(eventLineText(event.displayKey, event.release, language));
+        if (hasDelayLine(event, first)) lines.push_back(delayLineText(event.delay));
+        lines.push_back(eventLineText(event.displayKey, event.release));
         first = false;
     }
     return lines;

@@ -11,7 +11,7 @@
 // the first event whose key byte is 0 in either stream or whose bytes do not all lie before byte
 // 190, so rendering, the line lookups and the append position always see the same events.
 //
-// Lines: each event is one line ("Q  dn" / "Q  up"), or two when a delay line "50 ms" precedes
+// Lines: each event is one line ("%s dn" / "%s up"), or two when a delay line "%d ms" precedes
 // it. Rendering and the lookups share one rule for that: the delay line is shown unless the delay
 // is 1 ms or the event is a press at the very start of the stream. A 0 ms delay is therefore kept,
 // shown as "0 ms" and counted as two lines, so line indexes and events stay in step.
@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "common/InterfaceText.h"
 #include "macros/MacroLibrary.h"
 
 namespace tarnholt {
@@ -74,14 +73,13 @@ inline bool eventFits(const MacroStreams& streams, std::size_t size) {
 }
 
 bool hasDelayLine(const MacroEvent& event, bool first);
-// The lines read in `language` (MacroManagerTexts.h): "50 ms"; "Q  dn" / "Q down", "Q  up" / "Q up",
-// the name from the key code table.
-std::string delayLineText(int milliseconds, Language language = interfaceLanguage());
-std::string eventLineText(std::uint8_t code, bool release, Language language = interfaceLanguage());
-bool isDelayLine(const std::string& line);  // contains " ms", in either language
+std::string delayLineText(int milliseconds);  // "%d ms"
+std::string eventLineText(std::uint8_t code,
+                          bool release);    // "%s dn" / "%s up", name from the key code table
+bool isDelayLine(const std::string& line);  // contains " ms"
 
 // The event list's lines, in stream order.
-std::vector<std::string> renderMacroLines(const MacroStreams& streams, Language language = interfaceLanguage());
+std::vector<std::string> renderMacroLines(const MacroStreams& streams);
 
 // Position of the event whose first line is `line`; `line` equal to the number of lines gives the
 // end of the stream. Nothing when no event starts there.

@@ -55,8 +55,7 @@ int showMacro(CliContext& context, const MacroLibrary& library, const std::strin
         context.err << "tarnholt-cli: macro show: record " << index << " is free\n";
         return kExitUsage;
     }
-    // The lines as the window has always written them ("A  dn"): scripts read them.
-    for (const std::string& line : renderMacroLines(MacroStreams::of(library[index]), Language::Chinese))
+    for (const std::string& line : renderMacroLines(MacroStreams::of(library[index])))
         context.out << line << "\n";
     return kExitOk;
 }

@@ -169,7 +169,7 @@ TEST(MacroManager, DeleteAsksFirstNamingTheKeysThatLoseTheMacro) {
     EXPECT_EQ(empty.prompter.messages[1].text, "请选择一个宏指令文件删除\n");
 }
 
-TEST(MacroManager, InEnglishNewMacrosQuestionsAndLinesReadInEnglishAndNamesStay) {
+TEST(MacroManager, InEnglishNewMacrosAndQuestionsReadInEnglishAndNamesStay) {
     const InterfaceLanguageScope english(Language::English);
     ManagerRig rig;
     MacroKeyUse use;
@@ -177,7 +177,8 @@ TEST(MacroManager, InEnglishNewMacrosQuestionsAndLinesReadInEnglishAndNamesStay)
     use.boundKeys[1] = {"F2", "F3", "Z"};
     rig.manager.open(*libraryOf({{"宏指令_001", 1, streamsOf({{A, false}, {A, true, 50}})}, {"x"}}), use);
     rig.manager.selectMacro(1);  // "宏指令_001", after "x"
-    EXPECT_EQ(rig.manager.eventLines(), (Lines{"A down", "50 ms", "A up"}));
+    // The lines hold the marks the list draws as arrows, in either language.
+    EXPECT_EQ(rig.manager.eventLines(), (Lines{"A  dn", "50 ms", "A  up"}));
     rig.manager.newMacro();
     // A user's name stays as it was written; a new macro is named in the interface's language.
     EXPECT_EQ(rig.manager.macroNames(), (std::vector<std::string>{"Macro_001", "x", "宏指令_001"}));

@@ -52,41 +52,29 @@ TEST(MacroStream, SetEventDelayWritesTheDocumentedEncodings) {
     }
 }
 
-TEST(MacroStream, RendersLinesWithTheDelayRulesInBothLanguages) {
+TEST(MacroStream, RendersLinesWithTheDelayRules) {
     struct Case {
         const char* what;
         MacroStreams streams;
-        std::vector<std::string> chinese;  // as the window has always shown them
-        std::vector<std::string> english;
+        std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"empty", MacroStreams{}, {}, {}},
+        {"empty", MacroStreams{}, {}},
         {"no delays",
          streamsOf({{A, false}, {A, true}, {B, false}, {B, true}}),
-         {"A  dn", "A  up", "B  dn", "B  up"},
-         {"A down", "A up", "B down", "B up"}},
+         {"A  dn", "A  up", "B  dn", "B  up"}},
         {"200 ms",
          streamsOf({{A, false}, {B, false, 200}, {B, true, 200}}),
-         {"A  dn", "200 ms", "B  dn", "200 ms", "B  up"},
-         {"A down", "200 ms", "B down", "200 ms", "B up"}},
+         {"A  dn", "200 ms", "B  dn", "200 ms", "B  up"}},
         {"first press hides its delay",
          streamsOf({{A, false, 50}, {A, true, 50}}),
-         {"A  dn", "50 ms", "A  up"},
-         {"A down", "50 ms", "A up"}},
-        {"first release shows its delay", streamsOf({{A, true, 50}}), {"50 ms", "A  up"}, {"50 ms", "A up"}},
-        {"0 ms is shown", streamsOf({{A, false}, {A, true, 0}}), {"A  dn", "0 ms", "A  up"}, {"A down", "0 ms", "A up"}},
-        {"mouse",
-         streamsOf({{0xF0, false}, {0xF2, true, 126}}),
-         {"MsLB dn", "126 ms", "MsMB up"},
-         {"MsLB down", "126 ms", "MsMB up"}},
+         {"A  dn", "50 ms", "A  up"}},
+        {"first release shows its delay", streamsOf({{A, true, 50}}), {"50 ms", "A  up"}},
+        {"0 ms is shown", streamsOf({{A, false}, {A, true, 0}}), {"A  dn", "0 ms", "A  up"}},
+        {"mouse", streamsOf({{0xF0, false}, {0xF2, true, 126}}), {"MsLB dn", "126 ms", "MsMB up"}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(renderMacroLines(c.streams, Language::Chinese), c.chinese) << c.what;
-        EXPECT_EQ(renderMacroLines(c.streams, Language::English), c.english) << c.what;
-        // Delay lines are told apart from event lines in either language.
-        for (const std::string& line : c.english)
-            EXPECT_EQ(isDelayLine(line), line.ends_with(" ms")) << line;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(renderMacroLines(c.streams), c.lines) << c.what;
 
     // 1 ms in the four-byte form is still "no delay".
     MacroStreams longOne = streamsOf({{A, false}, {A, true, 200}});
