@@ -359,6 +359,24 @@ TEST(CMacroRecordDlg, ReadsEnglishWithEnglishSet) {
     EXPECT_EQ(listItemLook(ListEditMode::Delay, lines[1]).icon, kReleaseIcon) << lines[1];
     EXPECT_TRUE(lines[0].starts_with("Q ") && lines[1].starts_with("Q ")) << lines[0] << lines[1];
 
+    // Both lists' menus.
+    std::vector<std::string> menus;
+    for (CTransparentListBox* list : {&rig.dialog.macroList(), &rig.dialog.eventList()}) {
+        QTimer::singleShot(0, [&] {
+            QMenu* menu = rig.dialog.eventMenu();
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                menus.push_back(action->text().toStdString());
+            menu->close();
+        });
+        const QPointF at(10, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &press);
+    }
+    EXPECT_EQ(menus, (std::vector<std::string>{"Export…", "Import…", "Record before", "Record after",
+                                               "Insert mouse button", "Insert delay", "Delete"}));
+
     // The picture, to be looked at: the captions in English over the skin.
     rig.dialog.repaint();
     EXPECT_TRUE(rig.dialog.grab().save(TARNHOLT_TEST_OUTPUT "/macro-manager-english.png"));

@@ -69,26 +69,33 @@ TEST_F(WindowTransferTest, ImportGoesIntoTheConfigurationAndTheLibraryFile) {
 
 TEST_F(WindowTransferTest, ABadFileChangesNothingAndNamesItsProblemsInTheWindowsLanguage) {
     const SettingsImage before = settings->image;
+    const std::string missing = pathToUtf8(folder.path() / "gone.json");
     struct Case {
         Language language;
-        const char* problem;
+        bool exists;  // else the chosen file is gone
+        Text heading;
+        std::string problem;
     };
     const Case cases[] = {
-        {Language::Chinese, "keys[0].function：未知的功能 \"foo\"；可用的功能：key:NAME, "},
-        {Language::English, "keys[0].function: unknown function \"foo\"; the functions are key:NAME, "},
+        {Language::Chinese, true, exchange_texts::kRefused, "keys[0].function：未知的功能 \"foo\"；可用的功能：key:NAME, "},
+        {Language::English, true, exchange_texts::kRefused,
+         "keys[0].function: unknown function \"foo\"; the functions are key:NAME, "},
+        {Language::Chinese, false, exchange_texts::kReadFailed, missing + "\n无法打开 " + missing},
+        {Language::English, false, exchange_texts::kReadFailed, missing + "\ncannot open " + missing},
     };
     for (const Case& c : cases) {
         const InterfaceLanguageScope language(c.language);
         prompter.messages.clear();
-        prompter.openFiles.push_back(write(
-            "bad.json", R"({"format": "tarnholt-config", "version": 1, "keys": [{"key": "F1", "function": "foo"}]})"));
+        prompter.openFiles.push_back(
+            c.exists ? write("bad.json", R"({"format": "tarnholt-config", "version": 1, "keys": [{"key": "F1", "function": "foo"}]})")
+                     : missing);
         EXPECT_FALSE(transfer.importConfiguration().ok());
         EXPECT_EQ(settings->image, before);
         EXPECT_TRUE((*library)[0].isFree());
         EXPECT_FALSE(std::filesystem::exists(macroLibraryFilePath(folder.path())));
         ASSERT_EQ(prompter.messages.size(), 1u);
-        // The heading and the problem, both in the window's language; the path as the file has it.
-        EXPECT_TRUE(prompter.messages[0].text.starts_with(exchange_texts::kRefused.in(c.language) + std::string(c.problem)))
+        // The heading and what went wrong, both in the window's language; paths as they are.
+        EXPECT_TRUE(prompter.messages[0].text.starts_with(c.heading.in(c.language) + c.problem))
             << prompter.messages[0].text;
     }
 }
