@@ -1,6 +1,6 @@
 #pragma once
 // What the window says about readable configuration and macro files. The problems a file check
-// names are in ExchangeProblems.h.
+// names are in ProblemTexts.h.
 
 #include <string_view>
 
