@@ -17,7 +17,7 @@ inline constexpr int kTitleHeight = 18;
 inline constexpr int kHeadingHeight = 17;
 inline constexpr int kCaptionHeight = 15;
 
-inline constexpr Caption kTitle{{"宏管理器", "Macros"}, 16, 9, 380, kTitleHeight, kFace};
+inline constexpr Caption kTitle{{"宏管理器", "Macro manager"}, 16, 9, 380, kTitleHeight, kFace};
 inline constexpr Caption kMacroListHeading{{"选择宏", "Macros"}, 31, 60, 105, kHeadingHeight, kFace};
 inline constexpr Caption kEventListHeading{{"按键系列", "Actions"}, 171, 60, 95, kHeadingHeight, kFace};
 inline constexpr Caption kOptionsHeading{{"录制选项", "Options"}, 311, 60, 87, kHeadingHeight, kFace};

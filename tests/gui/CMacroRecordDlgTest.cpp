@@ -334,7 +334,7 @@ TEST(CMacroRecordDlg, CaptionsFitTheirRoomInBothLanguages) {
 TEST(CMacroRecordDlg, ReadsEnglishWithEnglishSet) {
     const InterfaceLanguageScope english(Language::English);
     DialogRig rig;
-    EXPECT_EQ(rig.dialog.windowTitle().toStdString(), "Macros");
+    EXPECT_EQ(rig.dialog.windowTitle().toStdString(), "Macro manager");
     std::vector<std::string> names;
     for (const PaintedArea& area : rig.dialog.paintedAreas())
         names.push_back(area.name.toStdString());
