@@ -100,6 +100,32 @@ TEST_F(WindowTransferTest, ABadFileChangesNothingAndNamesItsProblemsInTheWindows
     }
 }
 
+TEST_F(WindowTransferTest, AnImportsNotesAndTheChoosersReadInTheWindowsLanguage) {
+    const std::string gone = pathToUtf8(folder.path() / "gone");
+    const std::string file = write("notes.json", R"({"format": "tarnholt-config", "version": 1,
+        "keys": [{"key": "F1", "function": "program:)" + gone + R"("}]})");
+    struct Case {
+        Language language;
+        std::string message, title, filter;
+    };
+    const Case cases[] = {
+        {Language::Chinese, "已导入。请注意：\nkeys[0].function：" + gone + " 在这台电脑上不存在\n", "导入配置",
+         "JSON 文件 (*.json)"},
+        {Language::English, "Imported. Please note:\nkeys[0].function: " + gone + " does not exist here\n",
+         "Import configuration", "JSON files (*.json)"},
+    };
+    for (const Case& c : cases) {
+        const InterfaceLanguageScope language(c.language);
+        prompter.messages.clear();
+        prompter.openFiles.push_back(file);
+        EXPECT_TRUE(transfer.importConfiguration().ok());
+        EXPECT_EQ(prompter.openRequests.back().title, c.title);
+        EXPECT_EQ(prompter.openRequests.back().filter, c.filter);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, c.message);
+    }
+}
+
 TEST_F(WindowTransferTest, TheMacroManagerExportsTheSelectedMacroAndImportsIntoItsWorkingLibrary) {
     tarnholt::testing::FakeKeyboardHook hook;
     tarnholt::testing::FakePerformanceCounter counter;
