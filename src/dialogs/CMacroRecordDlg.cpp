@@ -167,7 +167,8 @@ std::vector<PaintedArea> CMacroRecordDlg::paintedAreas() const {
     for (const MacroZoneSpec& zone : macroManagerZones()) {
         PaintedArea area{QString(), QAccessible::Button, qRectOf(zone.rect)};
         if (zone.id == kMacroZoneRecord) {
-            const Caption& caption = manager_.recording() ? macro_captions::kStopRecording : macro_captions::kStartRecording;
+            const Caption& caption =
+                manager_.recording() ? macro_captions::kStopRecording : macro_captions::kStartRecording;
             area.name = text(caption.text);
         } else if (zone.id == kMacroZoneRecordDelays) {
             // Its caption takes two lines; the name is the option as one phrase.

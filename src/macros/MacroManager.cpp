@@ -202,7 +202,8 @@ void MacroManager::deleteMacro() {
         std::string names = keys.front();
         for (std::size_t k = 1; k < keys.size(); ++k)
             names += (k + 1 == keys.size() ? macro_texts::kKeysLastJoin : macro_texts::kKeysJoin).str() + keys[k];
-        question += "\n" + names + (keys.size() == 1 ? macro_texts::kKeyLosesMacro : macro_texts::kKeysLoseMacro).str();
+        const Text& loses = keys.size() == 1 ? macro_texts::kKeyLosesMacro : macro_texts::kKeysLoseMacro;
+        question += "\n" + names + loses.str();
     }
     if (prompter_.showMessage(question, macro_texts::kCaption, PromptButtons::OkCancel) != PromptAnswer::Ok)
         return;
