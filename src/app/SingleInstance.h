@@ -3,6 +3,7 @@
 // the running copy listens on a local socket beside its lock, and a later start asks it to come
 // to the front, then ends quietly.
 
+#include "common/InterfaceText.h"
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -14,7 +15,8 @@
 namespace tarnholt {
 
 // Said by a later start that cannot reach the running copy.
-inline constexpr const char* kAlreadyRunning = "The Profile is running.";
+inline constexpr Text kAlreadyRunning{"Tarnholt 已在运行。",
+    "Tarnholt is already running."};
 
 class SingleInstance : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // Message boxes and file and folder choosers, as the logic asks for them. The Qt layer shows real
 // dialogs; tests answer with a script.
 
+#include "common/InterfaceText.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ enum class PromptAnswer { Ok, Cancel, Yes, No };
 enum class PromptIcon { None, Information, Question, Warning, Error };
 
 // Every file chooser offers this filter after the request's own.
-inline constexpr std::string_view kAllFilesFilter = "所有文件 (*)";
+inline constexpr Text kAllFilesFilter{"所有文件 (*)",
+    "All files (*)"};
 
 struct FileChooserRequest {
     std::string title;

@@ -2,11 +2,13 @@
 // The line in the main window's title bar that says the window talks to the built-in keyboard
 // emulator, not to a keyboard: whatever is saved then reaches no real keyboard.
 
+#include "common/InterfaceText.h"
 #include "common/Canvas.h"
 
 namespace tarnholt {
 
-inline constexpr const char* kEmulatorNote = "演示模式：连接的是内置键盘模拟器，不是真实键盘";
+inline constexpr Text kEmulatorNote{"演示模式：连接的是内置键盘模拟器，不是真实键盘",
+    "Demo mode: connected to the built-in keyboard emulator, not a real keyboard"};
 // In the title bar, right of the caption, clear of the window buttons at x = 936.
 inline constexpr int kEmulatorNoteX = 200;
 inline constexpr int kEmulatorNoteY = 6;

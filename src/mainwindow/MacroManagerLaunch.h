@@ -7,6 +7,7 @@
 // other binding changes, and a cancelled main window or a restart cannot part a key from its
 // macro. A manager closed with Cancel, or with OK and no change, changes nothing.
 
+#include "common/InterfaceText.h"
 #include <filesystem>
 #include <span>
 
@@ -19,8 +20,10 @@
 
 namespace tarnholt {
 
-inline constexpr const char* kFilesNotSaved = "以下文件未能保存：\n";
-inline constexpr const char* kChangesKept = "所做的修改仍保留在程序中。\n";
+inline constexpr Text kFilesNotSaved{"以下文件未能保存：\n",
+    "These files couldn't be saved:\n"};
+inline constexpr Text kChangesKept{"所做的修改仍保留在程序中。\n",
+    "Your changes are still kept in the program.\n"};
 
 // What the manager is told when it opens: the keys' use of the library, with the profiles stored
 // in `profileFolder` (a key bound in a profile must find its macro when the profile is loaded).

@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, WithoutAKeyboardTheWindowHidesInTheTrayOrStaysReachable) 
     EXPECT_EQ(dialog->tray(), nullptr);
     ASSERT_TRUE(
         waitUntil([&] { return dialog->noKeyboardNotice() && dialog->noKeyboardNotice()->isVisible(); }));
-    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoKeyboardNotice);
+    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoKeyboardNotice.str());
 }
 
 TEST_F(MainWindowTest, AKeyboardTheUserMayNotOpenIsToldApartFromNoKeyboard) {
@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, AKeyboardTheUserMayNotOpenIsToldApartFromNoKeyboard) {
     EXPECT_FALSE(dialog->link().commandChannelOpen());
     ASSERT_TRUE(
         waitUntil([&] { return dialog->noKeyboardNotice() && dialog->noKeyboardNotice()->isVisible(); }));
-    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoAccessNotice);
+    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoAccessNotice.str());
 
     // The rule installed and the keyboard plugged in again: it opens, and nothing speaks of access.
     emulator.clearFaults();
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, AKeyboardTheUserMayNotOpenIsToldApartFromNoKeyboard) {
     ASSERT_TRUE(waitForLoad());
     EXPECT_TRUE(dialog->link().eventListenerRunning());
     emulator.remove();
-    EXPECT_EQ(dialog->keyboardMissingText().toStdString(), kNoKeyboardNotice);
+    EXPECT_EQ(dialog->keyboardMissingText().toStdString(), kNoKeyboardNotice.str());
 }
 
 TEST_F(MainWindowTest, TrayDoubleClickRestoresOnlyAWindowWithAKeyboard) {
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, ChangesNotOnTheKeyboardSurviveItsReturnAndTheNextSaveSend
         bool removedFirst;  // or during the save, after its first reports
         std::string message;
     } const cases[] = {
-        {"no keyboard", true, kNoKeyboardNotice},
+        {"no keyboard", true, kNoKeyboardNotice.str()},
         {"removed during the save", false, "键盘没有确认以下设置："},
     };
     start();
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, TheVersionCheckNeedsAReadVersionNotANonZeroOne) {
     start();
     ASSERT_TRUE(waitForLoad());
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text, kUpdatePromptText);
+    EXPECT_EQ(prompter.messages[0].text, kUpdatePromptText.str());
 
     // Re-plugged, and the read-out fails: the version of before is not compared again.
     emulator.remove();

@@ -25,7 +25,7 @@ using namespace testing;
 struct Unreadable {
     const char* what;
     std::function<void(const std::filesystem::path&)> make;
-    const char* reason;
+    Text reason;
     bool needsUser = false;
 };
 

@@ -76,7 +76,7 @@ TEST(VersionCheck, WithAnUpdaterTheUserIsAskedAndOkStartsIt) {
             EXPECT_EQ(prompter.messages[0].buttons, PromptButtons::OkCancel);
         }
         if (c.launcherFails) {
-            EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText + result.status().error());
+            EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText.str() + result.status().error());
         }
         const bool starts = c.answer == PromptAnswer::Ok;
         ASSERT_EQ(launcher.started.size(), starts ? 1u : 0u);
@@ -143,7 +143,7 @@ TEST(VersionCheck, TheHelpStartsTheUpdaterOrSaysHowToUpdate) {
     const Status failed = startUpdater(program.path(), prompter, launcher);
     EXPECT_FALSE(failed.ok());
     ASSERT_EQ(prompter.messages.size(), 2u);
-    EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText + failed.error());
+    EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText.str() + failed.error());
 }
 
 TEST(VersionCheck, EmulatedKeyboardIsUpToDateByDefaultAndDueWhenOlder) {
