@@ -2,8 +2,6 @@
 
 namespace tarnholt {
 
-void paintEmulatorNote(Canvas& canvas) {
-    canvas.drawText(kEmulatorNote, kEmulatorNoteX, kEmulatorNoteY, kEmulatorNoteColour, kEmulatorNoteHeight, "黑体");
-}
+void paintEmulatorNote(Canvas& canvas) { drawCaption(canvas, kEmulatorNote, kEmulatorNoteColour); }
 
 }  // namespace tarnholt

@@ -14,6 +14,8 @@
 #   [ "$(desk_field gameMode)" = 1 ]  # a field of `tarnholt-cli show --json` on that memory
 #
 # $DESK_SCREEN (set before sourcing) sizes the X screen, 1280x1024x24 by default.
+# $DESK_LANG (set before sourcing) is the window's --lang: zh_CN by default, so the tests read the
+# Chinese interface whatever the machine's locale; set empty, the locale chooses.
 # $DESK_DIR is the test's own folder (program folder $DESK_DIR/program with the build's skin,
 # data files written there). Nothing waits by fixed sleeps alone: every wait polls with a bound.
 # A failure saves a screenshot of the whole screen beside the test's output and ends the test.
@@ -28,6 +30,7 @@ DESK_MAIN=""
 DESK_PID=""
 DESK_XVFB_PID=""
 DESK_NAME="$(basename "$0" .sh)"
+DESK_LANG="${DESK_LANG-zh_CN}"
 DESK_SHOTS="${DESK_SHOTS:-$PWD}"
 # A runtime folder of the test's own, for the window and tarnholt-cli alike: the single-instance
 # lock of another test's or a person's window never meets ours.
@@ -173,7 +176,7 @@ desk_start() {
     built="$(dirname "$DESK_TOOL")"
     # The skin and "VER.bin" come from the build; the data files start empty in a folder of our own.
     for entry in png resources VER.bin; do
-        [ -e "$built/$entry" ] && ln -s "$built/$entry" "$DESK_PROGRAM/$entry"
+        [ -e "$built/$entry" ] && ln -sfn "$built/$entry" "$DESK_PROGRAM/$entry"
     done
     # A server that goes away before the window connects (seen when other X servers come and go
     # on the machine) gets one more try with a fresh server.
@@ -183,7 +186,8 @@ desk_start() {
     for attempt in 1 2 3; do
         desk_start_x
         QT_QPA_PLATFORM=xcb \
-            "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" "$@" >"$DESK_DIR/window.log" 2>&1 &
+            "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" ${DESK_LANG:+"--lang=$DESK_LANG"} "$@" \
+            >"$DESK_DIR/window.log" 2>&1 &
         DESK_PID=$!
         desk_poll 30 bash -c "xdotool search --onlyvisible --name '^Tarnholt\$' || ! kill -0 $DESK_PID" || true
         if kill -0 "$DESK_PID" 2>/dev/null || ! grep -q "could not connect to display" "$DESK_DIR/window.log"; then
@@ -222,6 +226,16 @@ desk_stop() {
         kill "$DESK_PID" 2>/dev/null || true
         wait "$DESK_PID" 2>/dev/null || true
         DESK_PID=""
+    fi
+}
+
+# Ends the window and its X server, so the next desk_start begins on a fresh screen.
+desk_stop_all() {
+    desk_stop
+    if [ -n "$DESK_XVFB_PID" ]; then
+        kill "$DESK_XVFB_PID" 2>/dev/null || true
+        wait "$DESK_XVFB_PID" 2>/dev/null || true
+        DESK_XVFB_PID=""
     fi
 }
 

@@ -15,7 +15,7 @@ namespace tarnholt::testing {
 
 // The width a text takes when a window draws it at this height and face.
 inline int drawnWidth(std::string_view text, int height, std::string_view face) {
-    SkinImages images;
+    UncachedSkinImages images;
     QtCanvas canvas(images);
     return canvas.textWidth(text, height, face);
 }

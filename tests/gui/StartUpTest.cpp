@@ -111,7 +111,8 @@ TEST(SingleInstanceProgram, ALaterStartBringsTheRunningWindowForwardAndEndsQuiet
 
     // A picture-only run does not disturb the window: it says so and ends.
     const QString shot = folder.filePath("main.png");
-    const auto pictured = runToEnd(kWindow, {"--emulate", "--folder=" + folder.path(), "--screenshot=" + shot});
+    const auto pictured =
+        runToEnd(kWindow, {"--emulate", "--folder=" + folder.path(), "--lang=zh_CN", "--screenshot=" + shot});
     EXPECT_NE(pictured.status, 0);
     EXPECT_TRUE(pictured.errors.contains(QString::fromUtf8(kAlreadyRunning.c_str()))) << pictured.errors.toStdString();
     EXPECT_FALSE(QFile::exists(shot));
