@@ -16,6 +16,8 @@
 # $DESK_SCREEN (set before sourcing) sizes the X screen, 1280x1024x24 by default.
 # $DESK_LANG (set before sourcing) is the window's --lang: zh_CN by default, so the tests read the
 # Chinese interface whatever the machine's locale; set empty, the locale chooses.
+# $DESK_TRAY=1 (set before desk_start) gives the screen a notification area ($DESK_TRAY_HOST) whose
+# first icon, the window's, sits at (12, 12) of the screen.
 # $DESK_DIR is the test's own folder (program folder $DESK_DIR/program with the build's skin,
 # data files written there). Nothing waits by fixed sleeps alone: every wait polls with a bound.
 # A failure saves a screenshot of the whole screen beside the test's output and ends the test.
@@ -29,6 +31,7 @@ DESK_STATE="$DESK_DIR/keyboard.state"
 DESK_MAIN=""
 DESK_PID=""
 DESK_XVFB_PID=""
+DESK_TRAY_PID=""
 DESK_NAME="$(basename "$0" .sh)"
 DESK_LANG="${DESK_LANG-zh_CN}"
 DESK_SHOTS="${DESK_SHOTS:-$PWD}"
@@ -40,6 +43,7 @@ export XDG_RUNTIME_DIR="$DESK_DIR/runtime"
 
 desk_cleanup() {
     [ -n "$DESK_PID" ] && kill "$DESK_PID" 2>/dev/null && wait "$DESK_PID" 2>/dev/null
+    [ -n "$DESK_TRAY_PID" ] && kill "$DESK_TRAY_PID" 2>/dev/null && wait "$DESK_TRAY_PID" 2>/dev/null
     [ -n "$DESK_XVFB_PID" ] && kill "$DESK_XVFB_PID" 2>/dev/null && wait "$DESK_XVFB_PID" 2>/dev/null
     rm -rf "$DESK_DIR"
 }
@@ -185,6 +189,11 @@ desk_start() {
     DESK_STATE_STAMP="$(stat -c %y "$DESK_PROGRAM/keymap.bin" 2>/dev/null || echo none)"
     for attempt in 1 2 3; do
         desk_start_x
+        if [ "${DESK_TRAY:-0}" = 1 ]; then
+            "$DESK_TRAY_HOST" >"$DESK_DIR/tray.log" 2>&1 &
+            DESK_TRAY_PID=$!
+            desk_poll 10 grep -qx ready "$DESK_DIR/tray.log" || desk_fail "the notification area did not start"
+        fi
         QT_QPA_PLATFORM=xcb \
             "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" ${DESK_LANG:+"--lang=$DESK_LANG"} "$@" \
             >"$DESK_DIR/window.log" 2>&1 &
@@ -196,9 +205,7 @@ desk_start() {
         echo "desk: the window could not reach $DISPLAY (attempt $attempt); starting another server" >&2
         wait "$DESK_PID" 2>/dev/null || true
         DESK_PID=""
-        kill "$DESK_XVFB_PID" 2>/dev/null || true
-        wait "$DESK_XVFB_PID" 2>/dev/null || true
-        DESK_XVFB_PID=""
+        desk_stop_all
     done
     DESK_MAIN="$(desk_wait_window '^Tarnholt$' 30)"
     [ "${DESK_QUICK:-0}" = 1 ] || desk_wait_readout
@@ -229,9 +236,15 @@ desk_stop() {
     fi
 }
 
-# Ends the window and its X server, so the next desk_start begins on a fresh screen.
+# Ends the window, the notification area and the X server, so the next desk_start begins on a
+# fresh screen.
 desk_stop_all() {
     desk_stop
+    if [ -n "$DESK_TRAY_PID" ]; then
+        kill "$DESK_TRAY_PID" 2>/dev/null || true
+        wait "$DESK_TRAY_PID" 2>/dev/null || true
+        DESK_TRAY_PID=""
+    fi
     if [ -n "$DESK_XVFB_PID" ]; then
         kill "$DESK_XVFB_PID" 2>/dev/null || true
         wait "$DESK_XVFB_PID" 2>/dev/null || true

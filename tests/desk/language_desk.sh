@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The interface's language as a person meets it: the system's locale chooses it (English under
 # en_US, Chinese under zh_CN), --lang overrides the locale, and a message box speaks the window's
-# language in its text and its buttons. Read over the accessibility bus, as a screen reader does.
+# language in its text and its buttons; the tray's menu switches the language, and the program
+# starts again in it. Read over the accessibility bus, as a screen reader does.
 if [ -z "${DESK_PRIVATE_BUS:-}" ]; then
     DESK_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
@@ -17,23 +18,23 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 # Starts the window under locale $1 (further arguments for the window) and waits until its footer
 # is on the bus.
 start_in() {
-    local locale="$1"
+    locale="$1"
     shift
-    export LANG="$locale"
-    desk_start "$@"
+    # The window's locale only: the test's own tools keep theirs (xdotool reads window names in it).
+    LANG="$locale" desk_start "$@"
     desk_poll 20 bash -c "'$client' names | grep -qx '保存\|Save'" || desk_fail "the footer never appeared on the bus"
     "$client" names >"$DESK_DIR/names.txt"
 }
 expect_names() {
     local name
     for name in "$@"; do
-        grep -qx "$name" "$DESK_DIR/names.txt" || desk_fail "($LANG) no '$name' on the bus: $(tr '\n' ' ' <"$DESK_DIR/names.txt")"
+        grep -qx "$name" "$DESK_DIR/names.txt" || desk_fail "($locale) no '$name' on the bus: $(tr '\n' ' ' <"$DESK_DIR/names.txt")"
     done
 }
 expect_no_names() {
     local name
     for name in "$@"; do
-        grep -qx "$name" "$DESK_DIR/names.txt" && desk_fail "($LANG) '$name' is on the bus"
+        grep -qx "$name" "$DESK_DIR/names.txt" && desk_fail "($locale) '$name' is on the bus"
     done
     return 0
 }
@@ -65,5 +66,32 @@ desk_stop_all
 start_in zh_CN.UTF-8 --lang=en
 expect_names Save Reset
 expect_no_names 保存
+desk_stop_all
+
+# From the tray: 语言 > English, then 是 to the question whether to start again now.
+DESK_TRAY=1 start_in zh_CN.UTF-8
+desk_poll 10 grep -q '^docked' "$DESK_DIR/tray.log" || desk_fail "the window put no icon in the tray"
+xdotool mousemove 12 12 click 3
+sleep 0.5  # the menu opens under the pointer; its first item (the empty profile list) is disabled
+xdotool key --delay 150 Down Right Down Return
+# Found over the bus: on this machine the window may run under a locale the C library lacks, and
+# then X11's legacy window name does not carry the Chinese title xdotool matches against.
+desk_poll 10 "$client" --window 界面语言 names || desk_fail "no question whether to start again"
+"$client" --window 界面语言 tree >"$DESK_DIR/question.txt"
+box="$(xdotool search --onlyvisible --name . | grep -vx "$DESK_MAIN" | tail -n 1)"
+grep -qF "重新启动后，界面将显示为 English。现在重新启动吗？" "$DESK_DIR/question.txt" ||
+    desk_fail "the question is not there: $(cat "$DESK_DIR/question.txt")"
+old="$DESK_PID"
+desk_keys "$box" Return
+rc=0
+timeout 10 tail --pid="$old" -f /dev/null || rc=$?
+[ "$rc" = 0 ] || desk_fail "the window did not end for the restart"
+wait "$old" || desk_fail "the window ended with $? for the restart"
+DESK_PID=""
+[ "$(cat "$DESK_PROGRAM/Language.txt")" = en ] || desk_fail "the choice was not remembered"
+restarted="$(desk_wait_window '^Tarnholt$' 20)"
+DESK_PID="$(xdotool getwindowpid "$restarted")"
+[ "$DESK_PID" != "$old" ] || desk_fail "no new program started"
+desk_poll 20 bash -c "'$client' names | grep -qx Save" || desk_fail "the restarted window does not speak English"
 desk_stop_all
 echo "language desk test passed"
