@@ -3,7 +3,6 @@
 // the running copy listens on a local socket beside its lock, and a later start asks it to come
 // to the front, then ends quietly.
 
-#include "common/InterfaceText.h"
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "common/InstanceLock.h"
+#include "common/InterfaceText.h"
 
 namespace tarnholt {
 

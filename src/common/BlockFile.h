@@ -3,7 +3,6 @@
 // block, each filled as far as the file goes. A short file fills only the front and leaves the
 // rest of the blocks as they were; bytes past the last block are ignored.
 
-#include "common/InterfaceText.h"
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "common/InterfaceText.h"
 #include "common/Result.h"
 
 namespace tarnholt {

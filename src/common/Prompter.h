@@ -2,10 +2,11 @@
 // Message boxes and file and folder choosers, as the logic asks for them. The Qt layer shows real
 // dialogs; tests answer with a script.
 
-#include "common/InterfaceText.h"
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/InterfaceText.h"
 
 namespace tarnholt {
 

@@ -3,11 +3,11 @@
 // steps go through the DeviceLink; a step the keyboard did not confirm is told to the user and
 // nothing is committed that the keyboard does not hold.
 
-#include "common/InterfaceText.h"
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "common/InterfaceText.h"
 #include "common/Prompter.h"
 #include "common/Result.h"
 #include "device/DeviceLink.h"

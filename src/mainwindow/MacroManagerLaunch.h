@@ -7,10 +7,10 @@
 // other binding changes, and a cancelled main window or a restart cannot part a key from its
 // macro. A manager closed with Cancel, or with OK and no change, changes nothing.
 
-#include "common/InterfaceText.h"
 #include <filesystem>
 #include <span>
 
+#include "common/InterfaceText.h"
 #include "common/Prompter.h"
 #include "common/Result.h"
 #include "keys/MacroKeyBindings.h"

@@ -4,11 +4,12 @@
 // overwritten (writeFileAtomically refuses), and the macro manager does not open on a library
 // that was not read.
 
-#include "common/InterfaceText.h"
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "common/InterfaceText.h"
 
 namespace tarnholt {
 

@@ -4,10 +4,10 @@
 // no updater can be started (none ships on Linux), say instead, once per firmware version, that
 // the firmware is out of date and how to update it.
 
-#include "common/InterfaceText.h"
 #include <filesystem>
 #include <string>
 
+#include "common/InterfaceText.h"
 #include "common/PlatformNames.h"
 #include "common/Prompter.h"
 #include "common/Result.h"

@@ -51,7 +51,10 @@ TEST(UnreadableFiles, EachIsNamedWithItsReasonAndNeverReplaced) {
     for (const Unreadable& way : unreadableWays()) {
         if (way.needsUser && ::geteuid() == 0) continue;
         for (const std::string& name : files) {
-            SCOPED_TRACE(std::string(way.what) + ": " + name);
+          // The notice and its reasons read in the interface's language.
+          for (Language language : {Language::Chinese, Language::English}) {
+            InterfaceLanguageScope shown(language);
+            SCOPED_TRACE(std::string(way.what) + ": " + name + (language == Language::English ? " (English)" : ""));
             TempFolder folder;
             std::filesystem::create_directories(folder / "Configure");
             const std::vector<std::uint8_t> kept(100, 0x5A);
@@ -74,6 +77,7 @@ TEST(UnreadableFiles, EachIsNamedWithItsReasonAndNeverReplaced) {
                 std::filesystem::permissions(folder / name, std::filesystem::perms::owner_read);
                 EXPECT_EQ(folder.read(name), kept);
             }
+          }
         }
     }
 }
