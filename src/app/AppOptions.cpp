@@ -53,7 +53,8 @@ Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments) {
         } else if (auto language = valueOf(argument, kLanguageOption)) {
             options.language = languageNamed(*language);
             if (!options.language)
-                return Result<AppOptions>::failure("--lang=" + *language + ": use zh_CN (Chinese) or en (English)");
+                return Result<AppOptions>::failure("--lang=" + *language +
+                                                   ": use zh_CN (Chinese) or en (English)");
         } else if (auto shot = valueOf(argument, "--screenshot")) {
             if (shot->empty()) return Result<AppOptions>::failure("--screenshot= needs a file name");
             options.screenshot = *shot;

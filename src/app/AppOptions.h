@@ -1,7 +1,8 @@
 #pragma once
 // The command line of the window: --emulate[=STATE_FILE] runs against the built-in keyboard
 // emulator, --folder=DIR sets the data folder (from the build folder also the skin's),
-// --lang=LANG sets the interface's language for the run, --screenshot=FILE saves the main window's picture once the settings are loaded and exits;
+// --lang=LANG sets the interface's language for the run, --screenshot=FILE saves the main window's picture
+// once the settings are loaded and exits;
 // --help and --version print and exit; --emulate-faults=LIST (a testing aid, with --emulate) switches
 // the emulator's faults on, as for tarnholt-cli.
 

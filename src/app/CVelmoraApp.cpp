@@ -31,7 +31,8 @@ namespace {
 
 constexpr Text kStartFailedCaption{"无法启动", "Can't start"};
 constexpr Text kAlreadyRunningCaption{"已在运行", "Already running"};
-constexpr Text kRestartFailed{"程序未能重新启动，请手动启动它。", "The program couldn't start again. Please start it yourself."};
+constexpr Text kRestartFailed{"程序未能重新启动，请手动启动它。",
+                              "The program couldn't start again. Please start it yourself."};
 
 // An error before any window exists: on the error output, and in a message box unless the run
 // only makes a picture.
@@ -56,7 +57,8 @@ void CVelmoraApp::chooseLanguage(const std::filesystem::path& dataFolder) {
         {.option = options_.language,
          .remembered = rememberedLanguage(dataFolder),
          .messageLocale = messageLocale([](const char* name) { return std::getenv(name); }),
-         .systemLanguage = systemLanguages.isEmpty() ? std::string() : systemLanguages.front().toStdString()});
+         .systemLanguage =
+             systemLanguages.isEmpty() ? std::string() : systemLanguages.front().toStdString()});
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app != nullptr && !applyInterfaceLanguage(*app, language))
         std::fprintf(stderr, "Tarnholt: Qt's Chinese translation is not installed (qt6-translations-l10n)\n");
@@ -64,10 +66,13 @@ void CVelmoraApp::chooseLanguage(const std::filesystem::path& dataFolder) {
 
 void CVelmoraApp::restart() const {
     QStringList arguments;
-    for (const std::string& argument : restartArguments(arguments_)) arguments << QString::fromStdString(argument);
+    for (const std::string& argument : restartArguments(arguments_))
+        arguments << QString::fromStdString(argument);
     if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments)) return;
-    std::fprintf(stderr, "Tarnholt: cannot start %s again\n", QCoreApplication::applicationFilePath().toLocal8Bit().constData());
-    QMessageBox::warning(nullptr, QString::fromUtf8(kStartFailedCaption.c_str()), QString::fromUtf8(kRestartFailed.c_str()));
+    std::fprintf(stderr, "Tarnholt: cannot start %s again\n",
+                 QCoreApplication::applicationFilePath().toLocal8Bit().constData());
+    QMessageBox::warning(nullptr, QString::fromUtf8(kStartFailedCaption.c_str()),
+                         QString::fromUtf8(kRestartFailed.c_str()));
 }
 
 int CVelmoraApp::runWindow() {

@@ -48,7 +48,8 @@ inline constexpr Text kNoAccessNotice{
 inline constexpr Text kWarningCaption{"警告", "Warning"};
 // The tray's notice after a profile chosen from its menu went onto the keyboard; the name follows.
 inline constexpr Text kProfileApplied{"已应用配置文件：", "Profile applied: "};
-inline constexpr Text kNotificationFailed{"无法注册设备插拔通知", "Couldn't register for device notifications"};
+inline constexpr Text kNotificationFailed{"无法注册设备插拔通知",
+                                          "Couldn't register for device notifications"};
 inline constexpr Text kQuit{"退出", "Quit"};
 
 class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {

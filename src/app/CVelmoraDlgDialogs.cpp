@@ -19,9 +19,10 @@
 namespace tarnholt {
 
 namespace {
-constexpr Text kKeyAssignmentNotSaved{"按键设置未能保存到 keymap.bin，请检查数据文件夹是否可写。",
-                                      "The key settings couldn't be saved to keymap.bin. Check that the data folder "
-                                      "is writable."};
+constexpr Text kKeyAssignmentNotSaved{
+    "按键设置未能保存到 keymap.bin，请检查数据文件夹是否可写。",
+    "The key settings couldn't be saved to keymap.bin. Check that the data folder "
+    "is writable."};
 constexpr Text kKeyAssignmentCaption{"按键设置", "Key settings"};
 }  // namespace
 

@@ -102,8 +102,8 @@ void CVelmoraDlg::initialise() {
     if (!shouldShow_ && !services_.trayAvailable) {
         // Nothing could bring a hidden window back: stay visible and say why nothing works.
         shouldShow_ = true;
-        notice_ = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kWarningCaption.c_str()), keyboardMissingText(),
-                                  QMessageBox::Ok, this);
+        notice_ = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kWarningCaption.c_str()),
+                                  keyboardMissingText(), QMessageBox::Ok, this);
         notice_->setAttribute(Qt::WA_DeleteOnClose);
         notice_->setModal(false);
         QTimer::singleShot(0, notice_, &QWidget::show);

@@ -49,7 +49,8 @@ QMenu* CVelmoraDlg::trayMenu() {
     auto* group = new QActionGroup(languages);
     for (Language language : {Language::Chinese, Language::English}) {
         const std::string_view name = ownName(language);
-        QAction* action = languages->addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        QAction* action =
+            languages->addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         action->setCheckable(true);
         action->setChecked(language == interfaceLanguage());
         group->addAction(action);
@@ -60,7 +61,8 @@ QMenu* CVelmoraDlg::trayMenu() {
 }
 
 void CVelmoraDlg::chooseLanguage(Language language) {
-    if (switchLanguage(services_.folders.data, language, services_.prompter) != LanguageSwitch::Restart) return;
+    if (switchLanguage(services_.folders.data, language, services_.prompter) != LanguageSwitch::Restart)
+        return;
     restartWanted_ = true;
     accept();
 }
@@ -77,8 +79,8 @@ bool CVelmoraDlg::applyProfile(const QString& name) {
     saveChanges();
     if (tray_ != nullptr)
         tray_->showMessage(QString::fromUtf8(area_text::kProfiles.c_str()),
-                           QString::fromUtf8(kProfileApplied.c_str()) + name,
-                           QSystemTrayIcon::Information, 3000);
+                           QString::fromUtf8(kProfileApplied.c_str()) + name, QSystemTrayIcon::Information,
+                           3000);
     return true;
 }
 
@@ -106,8 +108,7 @@ void CVelmoraDlg::onTrayBalloon(std::uintptr_t wParam) {
     if (wParam != 15) return;
     if (tray_ != nullptr) {
         tray_->showMessage(QString::fromUtf8(kWarningCaption.c_str()), keyboardMissingText(),
-                           QSystemTrayIcon::Information,
-                           100);
+                           QSystemTrayIcon::Information, 100);
     }
 }
 

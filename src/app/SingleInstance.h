@@ -15,8 +15,7 @@
 namespace tarnholt {
 
 // Said by a later start that cannot reach the running copy.
-inline constexpr Text kAlreadyRunning{"Tarnholt 已在运行。",
-    "Tarnholt is already running."};
+inline constexpr Text kAlreadyRunning{"Tarnholt 已在运行。", "Tarnholt is already running."};
 
 class SingleInstance : public QObject {
     Q_OBJECT

@@ -30,12 +30,9 @@ Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
 std::optional<std::string> unreadableFileReason(const std::filesystem::path& path);
 // Between a file's name and why it cannot be read or written.
 inline constexpr Text kReasonSeparator{"：", ": "};
-inline constexpr Text kReasonNoPermission{"当前用户没有读取它的权限",
-    "you don't have permission to read it"};
-inline constexpr Text kReasonCannotOpen{"无法打开：",
-    "can't be opened: "};
-inline constexpr Text kReasonCannotRead{"无法读取：",
-    "can't be read: "};
+inline constexpr Text kReasonNoPermission{"当前用户没有读取它的权限", "you don't have permission to read it"};
+inline constexpr Text kReasonCannotOpen{"无法打开：", "can't be opened: "};
+inline constexpr Text kReasonCannotRead{"无法读取：", "can't be read: "};
 
 // What a load-or-create of a data file found.
 enum class FileLoad {

@@ -15,8 +15,7 @@ enum class PromptAnswer { Ok, Cancel, Yes, No };
 enum class PromptIcon { None, Information, Question, Warning, Error };
 
 // Every file chooser offers this filter after the request's own.
-inline constexpr Text kAllFilesFilter{"所有文件 (*)",
-    "All files (*)"};
+inline constexpr Text kAllFilesFilter{"所有文件 (*)", "All files (*)"};
 
 struct FileChooserRequest {
     std::string title;

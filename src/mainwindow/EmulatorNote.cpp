@@ -2,6 +2,8 @@
 
 namespace tarnholt {
 
-void paintEmulatorNote(Canvas& canvas) { drawCaption(canvas, kEmulatorNote, kEmulatorNoteColour); }
+void paintEmulatorNote(Canvas& canvas) {
+    drawCaption(canvas, kEmulatorNote, kEmulatorNoteColour);
+}
 
 }  // namespace tarnholt

@@ -12,13 +12,14 @@ inline constexpr int kEmulatorNoteY = 6;
 inline constexpr int kEmulatorNoteHeight = 14;
 inline constexpr Colour kEmulatorNoteColour = 0x30C0FF;  // amber, 0xBBGGRR
 // In the title bar, right of the caption, clear of the window buttons at x = 936.
-inline constexpr Caption kEmulatorNote{{"演示模式：连接的是内置键盘模拟器，不是真实键盘",
-                                        "Demo mode: connected to the built-in keyboard emulator, not a real keyboard"},
-                                       kEmulatorNoteX,
-                                       kEmulatorNoteY,
-                                       930 - kEmulatorNoteX,
-                                       kEmulatorNoteHeight,
-                                       "黑体"};
+inline constexpr Caption kEmulatorNote{
+    {"演示模式：连接的是内置键盘模拟器，不是真实键盘",
+     "Demo mode: connected to the built-in keyboard emulator, not a real keyboard"},
+    kEmulatorNoteX,
+    kEmulatorNoteY,
+    930 - kEmulatorNoteX,
+    kEmulatorNoteHeight,
+    "黑体"};
 
 void paintEmulatorNote(Canvas& canvas);
 

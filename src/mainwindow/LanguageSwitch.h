@@ -17,10 +17,10 @@ inline constexpr Text kRestartQuestion{"重新启动后，界面将显示为 {la
 inline constexpr Text kLanguageNotKept{"未能保存界面语言的选择：", "The language choice couldn't be saved: "};
 
 enum class LanguageSwitch {
-    Unchanged,  // the interface already speaks it
-    Remembered, // shows from the next start
-    Restart,    // remembered, and the user wants the program to start again now
-    Failed,     // could not be remembered; the user was told why
+    Unchanged,   // the interface already speaks it
+    Remembered,  // shows from the next start
+    Restart,     // remembered, and the user wants the program to start again now
+    Failed,      // could not be remembered; the user was told why
 };
 
 LanguageSwitch switchLanguage(const std::filesystem::path& dataFolder, Language chosen, Prompter& prompter);

@@ -44,8 +44,8 @@ Status finishMacroManager(const MacroLibrary& library, const MacroManagerResult&
     save(kStateFileName, saveStateFile(dataFolder, settings, StateBlocks::Current));
     save(kMacroLibraryFileName, saveMacroLibraryFile(dataFolder, library.bytes()));
     if (unsaved.empty()) return Status::success();
-    prompter.showMessage(kFilesNotSaved.str() + unsaved + kChangesKept.str(), macro_texts::kCaption, PromptButtons::Ok,
-                         PromptIcon::Warning);
+    prompter.showMessage(kFilesNotSaved.str() + unsaved + kChangesKept.str(), macro_texts::kCaption,
+                         PromptButtons::Ok, PromptIcon::Warning);
     return Status::failure(unsaved);
 }
 

@@ -43,7 +43,13 @@ constexpr int kFooterRoom = 40;
 // The help overlay's rows end at its frame, 6 pixels in from its right edge.
 constexpr int kHelpRowRoom = kHelpRight - 6 - 850;
 
-enum CaptionIndex : std::size_t { kDriverUpdateCaption, kRestoreCaption, kCancelCaption, kSaveCaption, kReadOutCaption };
+enum CaptionIndex : std::size_t {
+    kDriverUpdateCaption,
+    kRestoreCaption,
+    kCancelCaption,
+    kSaveCaption,
+    kReadOutCaption
+};
 
 constexpr Caption kCaptions[] = {
     {area_text::kDriverUpdate, 850, 50, kHelpRowRoom, 15, kFace},
@@ -51,12 +57,19 @@ constexpr Caption kCaptions[] = {
     {area_text::kCancel, 872, 612, kFooterRoom, 15, kFace},
     {area_text::kSave, 934, 612, kFooterRoom, 15, kFace},
     // Below the keyboard picture, clear of the footer's buttons.
-    {{"正在读取键盘设置，请稍候……", "Reading the keyboard's settings, please wait…"}, 330, 560, 790 - 330, 15, kFace},
+    {{"正在读取键盘设置，请稍候……", "Reading the keyboard's settings, please wait…"},
+     330,
+     560,
+     790 - 330,
+     15,
+     kFace},
 };
 
 }  // namespace
 
-std::span<const Caption> mainWindowCaptions() { return kCaptions; }
+std::span<const Caption> mainWindowCaptions() {
+    return kCaptions;
+}
 
 Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState& state, Settings& settings,
                      SkinSliders& sliders) {

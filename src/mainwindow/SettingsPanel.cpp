@@ -62,7 +62,10 @@ struct RadioPair {
 };
 RadioPair radioPairAt(const SettingDescriptor& setting, int onX, int offX, int onCaptionX, int offCaptionX,
                       int nextX) {
-    return {setting, onX, offX, {setting.choiceFor(1)->label, onCaptionX, offX - 2 - onCaptionX, 13},
+    return {setting,
+            onX,
+            offX,
+            {setting.choiceFor(1)->label, onCaptionX, offX - 2 - onCaptionX, 13},
             {setting.choiceFor(0)->label, offCaptionX, nextX - 2 - offCaptionX, 13}};
 }
 const RadioPair kGameModePair = radioPairAt(kGameModeSetting, 27, 78, 43, 94, 144);
@@ -71,7 +74,9 @@ const RadioPair kWinLockPair = radioPairAt(kWinLockSetting, 144, 198, 161, 213, 
 void label(Canvas& canvas, const char* text, int x, int y, int height) {
     canvas.drawText(text, x, y, kWhite, height, kFace);
 }
-void label(Canvas& canvas, const PanelLabel& placed, int y) { label(canvas, text(placed.text), placed.x, y, placed.height); }
+void label(Canvas& canvas, const PanelLabel& placed, int y) {
+    label(canvas, text(placed.text), placed.x, y, placed.height);
+}
 
 void radioPair(Canvas& canvas, const SkinFolders& folders, const RadioPair& pair, const SettingsImage& image,
                int y) {
@@ -155,10 +160,10 @@ void paintList(Canvas& canvas, int left, int top, int lines, std::uint8_t hover,
 }  // namespace
 
 std::vector<PanelLabel> settingsPanelLabels() {
-    std::vector<PanelLabel> labels = {kLightingLabel,   kEffectLabel,       kDirectionLabel,
+    std::vector<PanelLabel> labels = {kLightingLabel,     kEffectLabel,     kDirectionLabel,
                                       kMacroManagerLabel, kGameHeaderLabel, kKeyResponseLabel,
-                                      kReportRateLabel, kGameModePair.on,   kGameModePair.off,
-                                      kWinLockPair.on,  kWinLockPair.off};
+                                      kReportRateLabel,   kGameModePair.on, kGameModePair.off,
+                                      kWinLockPair.on,    kWinLockPair.off};
     for (const SettingDescriptor* slider : {&kSpeedSetting, &kBrightnessSetting}) {
         const SliderLabels placed = sliderLabels(*slider);
         labels.insert(labels.end(), {placed.caption, placed.lowEnd, placed.highEnd});

@@ -12,9 +12,13 @@ namespace {
 
 constexpr std::size_t kLongestLanguageFile = 16;
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -22,7 +26,8 @@ std::optional<Language> languageNamed(std::string_view name) {
     // The language is the leading two letters, then the name ends or a region, script, encoding
     // or modifier follows.
     if (name.size() < 2 || !isLetter(name[0]) || !isLetter(name[1])) return std::nullopt;
-    if (name.size() > 2 && std::string_view("_-.@").find(name[2]) == std::string_view::npos) return std::nullopt;
+    if (name.size() > 2 && std::string_view("_-.@").find(name[2]) == std::string_view::npos)
+        return std::nullopt;
     const std::string code{lower(name[0]), lower(name[1])};
     if (code == "zh") return Language::Chinese;
     if (code == "en") return Language::English;
@@ -50,11 +55,14 @@ std::string messageLocale(const std::function<const char*(const char*)>& variabl
 Language chooseInterfaceLanguage(const LanguageSources& sources) {
     if (sources.option) return *sources.option;
     if (sources.remembered) return *sources.remembered;
-    const std::string& locale = sources.messageLocale.empty() ? sources.systemLanguage : sources.messageLocale;
+    const std::string& locale =
+        sources.messageLocale.empty() ? sources.systemLanguage : sources.messageLocale;
     return languageNamed(locale) == Language::Chinese ? Language::Chinese : Language::English;
 }
 
-std::string_view languageCode(Language language) { return language == Language::Chinese ? "zh_CN" : "en"; }
+std::string_view languageCode(Language language) {
+    return language == Language::Chinese ? "zh_CN" : "en";
+}
 
 std::optional<Language> rememberedLanguage(const std::filesystem::path& dataFolder) {
     std::ifstream in(dataFolder / kInterfaceLanguageFileName, std::ios::binary);

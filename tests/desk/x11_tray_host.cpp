@@ -18,9 +18,9 @@ constexpr std::uint32_t kRequestDock = 0;
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr),
         &std::free);
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
@@ -41,8 +41,8 @@ int main() {
     const xcb_window_t tray = xcb_generate_id(connection);
     const std::uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, tray, screen->root, 0, 0, 8 * kIconSize, kIconSize, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                      values);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     xcb_map_window(connection, tray);
     xcb_set_selection_owner(connection, tray, selection, XCB_CURRENT_TIME);
 
@@ -69,7 +69,8 @@ int main() {
                 const xcb_window_t icon = message->data.data32[2];
                 xcb_reparent_window(connection, icon, tray, static_cast<std::int16_t>(docked * kIconSize), 0);
                 const std::uint32_t size[] = {kIconSize, kIconSize};
-                xcb_configure_window(connection, icon, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+                xcb_configure_window(connection, icon, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                                     size);
                 xcb_map_window(connection, icon);
                 xcb_flush(connection);
                 ++docked;

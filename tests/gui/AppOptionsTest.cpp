@@ -65,8 +65,9 @@ TEST(AppOptions, LanguageOptionNamesChineseOrEnglishAndAnythingElseIsRefused) {
         const char* argument;
         std::optional<Language> language;
     } cases[] = {
-        {"--lang=zh_CN", Language::Chinese}, {"--lang=zh", Language::Chinese}, {"--lang=zh_TW.UTF-8", Language::Chinese},
-        {"--lang=en", Language::English},    {"--lang=en_US", Language::English},
+        {"--lang=zh_CN", Language::Chinese},       {"--lang=zh", Language::Chinese},
+        {"--lang=zh_TW.UTF-8", Language::Chinese}, {"--lang=en", Language::English},
+        {"--lang=en_US", Language::English},
     };
     for (const auto& c : cases) {
         const auto options = parseAppOptions({"--emulate", c.argument});
@@ -86,7 +87,8 @@ TEST(AppOptions, LanguageOptionNamesChineseOrEnglishAndAnythingElseIsRefused) {
 TEST(AppOptions, RestartKeepsEveryArgumentButTheLanguage) {
     EXPECT_EQ(restartArguments({"--emulate=kb.bin", "--lang=en", "--folder=/d", "--lang=zh_CN"}),
               (std::vector<std::string>{"--emulate=kb.bin", "--folder=/d"}));
-    EXPECT_EQ(restartArguments({"--folder=/opt/--lang=en"}), (std::vector<std::string>{"--folder=/opt/--lang=en"}));
+    EXPECT_EQ(restartArguments({"--folder=/opt/--lang=en"}),
+              (std::vector<std::string>{"--folder=/opt/--lang=en"}));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST(MainWindowCaptions, ThePanelsLabelsFitTheirBars) {
             const char* shown = text(label.text, language);
             EXPECT_NE(*shown, '\0');
             EXPECT_LE(testing::drawnWidth(shown, label.height, "黑体"), label.room)
-                << "settings panel: \"" << shown << "\" overflows its room of " << label.room << " px at x = " << label.x;
+                << "settings panel: \"" << shown << "\" overflows its room of " << label.room
+                << " px at x = " << label.x;
         }
     }
 }

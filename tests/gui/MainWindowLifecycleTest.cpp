@@ -499,7 +499,8 @@ TEST_F(MainWindowTest, TheEnglishInterfaceSpeaksEnglishInTheTrayAndTheNotice) {
     EXPECT_EQ(dialog->noKeyboardNotice()->text(), QStringLiteral("No gaming keyboard was found."));
     EXPECT_EQ(dialog->noKeyboardNotice()->windowTitle(), QStringLiteral("Warning"));
     QStringList items;
-    for (QAction* action : dialog->trayMenu()->actions()) items << action->text();
+    for (QAction* action : dialog->trayMenu()->actions())
+        items << action->text();
     EXPECT_EQ(items, QStringList({"Profiles", "Language", "Quit"}));
 }
 

@@ -56,7 +56,8 @@ TEST(LanguageSwitch, AChoiceThatCannotBeKeptIsReportedAndNoRestartOffered) {
     EXPECT_EQ(switchLanguage(data.path(), Language::English, prompter), LanguageSwitch::Failed);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].buttons, PromptButtons::Ok);
-    EXPECT_TRUE(prompter.messages[0].text.starts_with("未能保存界面语言的选择：")) << prompter.messages[0].text;
+    EXPECT_TRUE(prompter.messages[0].text.starts_with("未能保存界面语言的选择："))
+        << prompter.messages[0].text;
 }
 
 }  // namespace

@@ -18,12 +18,28 @@ TEST(InterfaceLanguage, LocaleAndOptionNamesOnlyChineseOrEnglish) {
         const char* name;
         std::optional<Language> language;
     } cases[] = {
-        {"zh", zh},          {"zh_CN", zh},   {"zh_TW", zh},  {"zh_CN.UTF-8", zh}, {"zh-Hans", zh},
-        {"ZH_cn", zh},       {"zh_HK.Big5@stroke", zh},       {"en", en},          {"en_US.UTF-8", en},
-        {"en_GB", en},       {"C", {}},       {"POSIX", {}},  {"C.UTF-8", {}},     {"de_DE", {}},
-        {"", {}},            {"zhx", {}},     {"ena_US", {}}, {"z", {}},           {"12_CN", {}},
+        {"zh", zh},
+        {"zh_CN", zh},
+        {"zh_TW", zh},
+        {"zh_CN.UTF-8", zh},
+        {"zh-Hans", zh},
+        {"ZH_cn", zh},
+        {"zh_HK.Big5@stroke", zh},
+        {"en", en},
+        {"en_US.UTF-8", en},
+        {"en_GB", en},
+        {"C", {}},
+        {"POSIX", {}},
+        {"C.UTF-8", {}},
+        {"de_DE", {}},
+        {"", {}},
+        {"zhx", {}},
+        {"ena_US", {}},
+        {"z", {}},
+        {"12_CN", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(languageNamed(c.name), c.language) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(languageNamed(c.name), c.language) << c.name;
 }
 
 TEST(InterfaceLanguage, MessageLocaleIsTheFirstSetOfLanguageLcAllLcMessagesLang) {
@@ -92,9 +108,14 @@ TEST(InterfaceLanguage, RememberedChoiceSurvivesARestartAndAnythingElseIsIgnored
         std::string_view content;
         std::optional<Language> language;
     } files[] = {
-        {"en\r\n", en},           {"zh_CN", zh},          {"", {}},
-        {"de\n", {}},             {"en\nzh_CN\n", {}},    {"en \n", {}},
-        {"\xff\xfe\x00\x01", {}}, {std::string_view("zh_CN\n\0\0\0", 9), {}},
+        {"en\r\n", en},
+        {"zh_CN", zh},
+        {"", {}},
+        {"de\n", {}},
+        {"en\nzh_CN\n", {}},
+        {"en \n", {}},
+        {"\xff\xfe\x00\x01", {}},
+        {std::string_view("zh_CN\n\0\0\0", 9), {}},
         {"en_US_en_US_en_US_en_US", {}},
     };
     const std::string name(kInterfaceLanguageFileName);
