@@ -29,7 +29,7 @@ CConfigureDlg::CConfigureDlg(const ProgramFolders& folders, Settings& settings, 
       list_(new CTransparentListBox(this, SkinFolders::beside(folders.program),
                                     {ListEditMode::OverParent, false, true})),
       notice_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("配置"));
+    setWindowTitle(fromUtf8(profile_texts::kDialogCaption));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Size size = canvas_.imageSize(skinFolder_ / kProfileBackground);
     setFixedSize(size.width, size.height);

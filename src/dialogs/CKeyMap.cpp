@@ -23,8 +23,6 @@ namespace tarnholt {
 
 namespace {
 
-constexpr const char* kKeyMapTitle = "按键设置";
-
 // Fields and the macro list: white text on RGB(109, 109, 109).
 constexpr const char* kControlStyle = "color: white; background-color: rgb(109, 109, 109); border: none;";
 // Scroll bars of the tree and the macro list, dark like the skin around them.
@@ -35,6 +33,10 @@ constexpr const char* kScrollBarStyle =
     "QScrollBar::handle:vertical:hover { background: rgb(140, 140, 146); }"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 template <typename Widget>
 void place(Widget* widget, const KeyMapControlRect& rect) {
@@ -69,7 +71,7 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
       logic_(result, hook_, prompter_, QDir::homePath().toStdString()),
       canvas_(images) {
     // Frameless, but named for the task bar and for whoever looks for the window.
-    setWindowTitle(QString::fromUtf8(kKeyMapTitle));
+    setWindowTitle(qText(keymap_texts::kTitle));
     setMouseTracking(true);
     QFont font("Arial");
     font.setPixelSize(11);
@@ -96,8 +98,7 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
     otherKeys_ = new QComboBox(this);
     otherKeys_->setFocusPolicy(Qt::NoFocus);
     otherKeys_->setStyleSheet(kControlStyle);
-    otherKeys_->addItem(QString::fromUtf8(keymap_texts::kOtherKeysPlaceholder.data(),
-                                          static_cast<int>(keymap_texts::kOtherKeysPlaceholder.size())));
+    otherKeys_->addItem(qText(keymap_texts::kOtherKeysPlaceholder));
     for (const std::uint8_t code : kOtherKeyCodes)
         otherKeys_->addItem(QString::fromStdString(nameOf(code)).trimmed(), code);
     place(otherKeys_, kKeyMapOtherKeysRect);
@@ -123,15 +124,15 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
     setTabOrder(singleKey_, combination_);
 
     installPaintedAreasAccessible();
-    auto name = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
-    singleKey_->setAccessibleName(name(keymap_texts::kSingleKey));
-    combination_->setAccessibleName(name(keymap_texts::kCombination));
-    macroList_->setAccessibleName(name(keymap_texts::kTabLabels[1]));
-    tree_->setAccessibleName(name(keymap_texts::kTabLabels[2]));
+    singleKey_->setAccessibleName(qText(keymap_texts::kSingleKey));
+    combination_->setAccessibleName(qText(keymap_texts::kCombination));
+    otherKeys_->setAccessibleName(qText(keymap_texts::kOtherKeys));
+    macroList_->setAccessibleName(qText(keymap_texts::kTabLabels[1]));
+    tree_->setAccessibleName(qText(keymap_texts::kTabLabels[2]));
 }
 
 std::vector<PaintedArea> CKeyMap::paintedAreas() const {
-    auto name = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
+    const auto name = qText;
     auto rect = qRectOf;
     using namespace keymap_buttons;
     std::vector<PaintedArea> areas = {{name(area_text::kClose), QAccessible::Button, rect(kKeyMapButtons[kClose].rect)}};
@@ -146,10 +147,10 @@ std::vector<PaintedArea> CKeyMap::paintedAreas() const {
             const bool chosen = logic_.actionRow() == row;
             // The chosen row's radio also says the path its field shows.
             const std::string& path = logic_.result().actionPath;
-            const QString radioName = chosen && !path.empty() ? label + QStringLiteral("，") + name(path) : label;
+            const QString radioName = chosen && !path.empty() ? label + name(keymap_texts::kPathJoin) + name(path) : label;
             areas.push_back({radioName, QAccessible::RadioButton, rect(actionAreaRect(4 * row)), true, chosen});
             // Each row's browse button picks its path: named with its row, as a reader hears it.
-            areas.push_back({label + QStringLiteral("：") + name(keymap_texts::kBrowse), QAccessible::Button,
+            areas.push_back({label + name(keymap_texts::kNameJoin) + name(keymap_texts::kBrowse), QAccessible::Button,
                              rect(actionAreaRect(4 * row + 3))});
         }
     }
@@ -209,7 +210,7 @@ void CKeyMap::fillTree() {
         const CatalogueTreeItem& entry = tree.items[i];
         QTreeWidgetItem* item =
             entry.parent < 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(items[entry.parent]);
-        item->setText(0, QString::fromStdString(entry.label));
+        item->setText(0, QString::fromUtf8(entry.shown.c_str()));
         item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(i));
         items.push_back(item);
     }

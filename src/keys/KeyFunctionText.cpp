@@ -43,16 +43,16 @@ std::string functionOf(std::size_t key, const Settings& settings, const MacroLib
             break;
         }
         case KeyFunctionKind::MacroKey:
-            if (data[2] < library.records.size()) return std::string(t::kMacro) + library.records[data[2]].name();
+            if (data[2] < library.records.size()) return t::kMacro.str() + library.records[data[2]].name();
             break;
         case KeyFunctionKind::CatalogueFunction:
-            if (auto label = labelOfCode({data[0], data[1], data[2], data[3]}); !label.empty()) return label;
+            if (auto label = shownLabelOfCode({data[0], data[1], data[2], data[3]}); !label.empty()) return label;
             break;
         case KeyFunctionKind::PlaySound:
         case KeyFunctionKind::LaunchProgram:
         case KeyFunctionKind::OpenFile:
         case KeyFunctionKind::OpenFolder:
-            return std::string(keymap_texts::kRowLabels[record.kind() - 4]) + ": " +
+            return keymap_texts::kRowLabels[record.kind() - 4].str() + ": " +
                    utf16ToUtf8(record.actionPath());
         case KeyFunctionKind::NoFunction:
             break;
@@ -62,14 +62,14 @@ std::string functionOf(std::size_t key, const Settings& settings, const MacroLib
     const auto& table = defaultKeyTable();
     const auto factory = std::span(table).subspan(keyEntryOffsets[key]).first<4>();
     const bool own = std::ranges::equal(entry, factory) || std::ranges::equal(entry, restoreDefaultEntry(key));
-    return std::string(own ? t::kDefault : t::kChanged);
+    return (own ? t::kDefault : t::kChanged).str();
 }
 
 }  // namespace
 
 std::string keyFunctionText(std::size_t key, const Settings& settings, const MacroLibrary& library) {
     if (key >= kKeyCount) return {};
-    if (!settings.image.keyEnabled(keySlot(key))) return std::string(key_function_texts::kDisabled);
+    if (!settings.image.keyEnabled(keySlot(key))) return key_function_texts::kDisabled.str();
     return shownName(recordKeyCodes[key]) + std::string(key_function_texts::kArrow) +
            functionOf(key, settings, library);
 }

@@ -88,7 +88,7 @@ void KeyMapLogic::open(const KeyFunctionRecord& record, bool keyEnabled, const M
     startFocus_.reset();
     macroListFocus_ = false;
 
-    hint_.clear();
+    mediaKeyRefused_ = false;
     const auto data = record.data();
     // Only the key's own catalogue function is preselected: a choice made for another key is
     // never offered again unseen.
@@ -225,17 +225,17 @@ void KeyMapLogic::chooseOtherKey(std::uint8_t code) {
 
 void KeyMapLogic::takeKey(std::uint8_t code) {
     if (result_.resultKind == kindOf(KeyFunctionKind::SingleKey)) {
-        hint_.clear();
+        mediaKeyRefused_ = false;
         emptyKeyBuffer();
         result_.keyBuffer[0] = code;
         result_.keyCount = 1;
         singleKeyText_ = nameOf(code);
     } else if (result_.resultKind == kindOf(KeyFunctionKind::KeyCombination)) {
         if (!isKeyboardUsageCode(code)) {
-            hint_ = keymap_texts::kCombinationKeysOnly;
+            mediaKeyRefused_ = true;
             return;
         }
-        hint_.clear();
+        mediaKeyRefused_ = false;
         // A fourth key starts a new combination; so does a count a damaged record brought in.
         if (result_.keyCount < 0 || result_.keyCount >= 3) result_.keyCount = 0;
         if (result_.keyCount == 0) emptyKeyBuffer();
@@ -405,8 +405,9 @@ bool KeyMapLogic::pickActionPath(int row) {
         return true;
     }
     const FileChooserRequest request{.title = {},
-                                     .filter = std::string(keymap_texts::kRowFilters[row]),
-                                     .defaultName = start.string()};
+                                     .filter = keymap_texts::kRowFilters[row].str(),
+                                     .defaultName = start.string(),
+                                     .defaultSuffix = {}};
     const auto file = withHookAside([&] { return prompter_.chooseOpenFile(request); });
     if (!file || file->empty()) return false;
     if (row == 1 && !isExecutableFile(pathFromUtf8(*file))) {
@@ -421,7 +422,7 @@ bool KeyMapLogic::pickActionPath(int row) {
 
 bool KeyMapLogic::pathFits(const std::string& path) {
     if (utf8ToUtf16(path).size() <= record_layout::kMaxPathUnits) return true;
-    std::string text(keymap_texts::kPathTooLong);
+    std::string text = keymap_texts::kPathTooLong.str();
     text.replace(text.find("{}"), 2, std::to_string(record_layout::kMaxPathUnits));
     showMessage(text, "");
     return false;

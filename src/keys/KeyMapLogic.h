@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "common/HitRect.h"
+#include "common/InterfaceText.h"
 #include "common/KeyboardHook.h"
 #include "common/Prompter.h"
 #include "keys/FunctionCatalogue.h"
@@ -44,30 +45,52 @@
 namespace tarnholt {
 
 namespace keymap_texts {
-inline constexpr std::string_view kCurrentKey = "当前按键：";
-inline constexpr std::array<std::string_view, 4> kTabLabels = {"单键/组合键", "宏", "基本功能", "高级功能"};
-inline constexpr std::string_view kSingleKey = "单键";
-inline constexpr std::string_view kCombination = "组合键";
-inline constexpr std::string_view kDisableKey = "禁用按键";
-inline constexpr std::string_view kRestore = "初始值";
-inline constexpr std::string_view kCancel = "取消";
-inline constexpr std::string_view kSave = "保存";
-inline constexpr std::array<std::string_view, 4> kRowLabels = {"播放声音", "启动程序", "打开文件",
-                                                               "打开目录"};
-inline constexpr std::string_view kChooseSubItem = "请选择子项";
-inline constexpr std::string_view kChooseFolder = "请选择文件夹\n";
-inline constexpr std::string_view kFolderTitle = "修改接收路径";
-inline constexpr std::string_view kChoosePath = "请为所选的功能选择路径，或选择其他功能。";
-inline constexpr std::string_view kNotExecutable = "所选文件不是可以运行的程序，请选择一个程序。";
+inline constexpr Text kTitle{"按键设置", "Key assignment"};
+inline constexpr Text kCurrentKey{"当前按键：", "Key: "};  // followed by the key's name
+inline constexpr std::array<Text, 4> kTabLabels = {{
+    {"单键/组合键", "Keys"},
+    {"宏", "Macros"},
+    {"基本功能", "Functions"},
+    {"高级功能", "Actions"},
+}};
+inline constexpr Text kSingleKey{"单键", "Single key"};
+inline constexpr Text kCombination{"组合键", "Key combination"};
+inline constexpr Text kDisableKey{"禁用按键", "Disable key"};
+inline constexpr Text kRestore{"初始值", "Reset"};
+// The button's room holds no longer word; it closes the dialog without saving, as the close box does.
+inline constexpr Text kCancel{"取消", "Close"};
+inline constexpr Text kSave{"保存", "Save"};
+// The host actions; each label stands in the short room before its path field.
+inline constexpr std::array<Text, 4> kRowLabels = {{
+    {"播放声音", "Sound"},
+    {"启动程序", "Program"},
+    {"打开文件", "File"},
+    {"打开目录", "Folder"},
+}};
+inline constexpr Text kChooseSubItem{"请选择子项", "Choose a function in the list, not a folder."};
+inline constexpr Text kChooseFolder{"请选择文件夹\n", "Choose a folder.\n"};
+inline constexpr Text kFolderTitle{"修改接收路径", "Choose a folder"};
+inline constexpr Text kChoosePath{"请为所选的功能选择路径，或选择其他功能。",
+                                  "Choose a path for the selected action, or choose another function."};
+inline constexpr Text kNotExecutable{"所选文件不是可以运行的程序，请选择一个程序。",
+                                     "The selected file is not a program that can run. Choose a program."};
 // "{}" stands for the most characters a path may have.
-inline constexpr std::string_view kPathTooLong = "所选路径太长：最多只能有 {} 个字符。请选择路径较短的文件或文件夹。";
-inline constexpr std::string_view kBrowse = "浏览";
-inline constexpr std::string_view kOtherKeys = "其他按键";
-inline constexpr std::string_view kOtherKeysPlaceholder = "（选择）";
-inline constexpr std::string_view kDesktopKeysHelp = "桌面保留的按键请从“其他按键”中选择";
-inline constexpr std::string_view kCombinationKeysOnly = "组合键不能包含多媒体键，请改用“单键”";
-inline constexpr std::array<std::string_view, 3> kRowFilters = {"mp3 Files(*.mp3)", "exe Files(*.exe)",
-                                                                "txt Files(*.txt)"};
+inline constexpr Text kPathTooLong{"所选路径太长：最多只能有 {} 个字符。请选择路径较短的文件或文件夹。",
+                                   "The selected path is too long: it can have at most {} characters. Choose "
+                                   "a file or folder with a shorter path."};
+inline constexpr Text kBrowse{"浏览", "Browse…"};
+inline constexpr Text kOtherKeys{"其他按键", "Other keys"};
+inline constexpr Text kOtherKeysPlaceholder{"（选择）", "Choose…"};
+inline constexpr Text kDesktopKeysHelp{"桌面保留的按键请从“其他按键”中选择", "Keys your desktop reserves are in Other keys"};
+inline constexpr Text kCombinationKeysOnly{"组合键不能包含多媒体键，请改用“单键”", "Media keys work only as a single key"};
+inline constexpr std::array<Text, 3> kRowFilters = {{
+    {"mp3 Files(*.mp3)", "MP3 files (*.mp3)"},
+    {"exe Files(*.exe)", "Programs (*.exe)"},
+    {"txt Files(*.txt)", "Text files (*.txt)"},
+}};
+// Joins a row's label to its browse button's name, and its radio's name to the chosen path.
+inline constexpr Text kNameJoin{"：", ": "};
+inline constexpr Text kPathJoin{"，", ", "};
 }  // namespace keymap_texts
 
 struct KeyMapButton {
@@ -166,8 +189,9 @@ class KeyMapLogic {
     std::optional<int> hoveredBrowseRow() const { return hoveredBrowseRow_; }
     int buttonState(std::uint8_t button) const { return buttonStates_[button]; }
     bool firstFocusPending() const { return firstFocusPending_; }
-    // A hint under the fields of tab 0 (a refused key); empty for none.
-    const std::string& hint() const { return hint_; }
+    // A media key was refused for the combination: tab 0 says under its fields that it can only be a
+    // single key, until the next key is taken.
+    bool mediaKeyRefused() const { return mediaKeyRefused_; }
 
   private:
     void emptyKeyBuffer();
@@ -207,7 +231,7 @@ class KeyMapLogic {
     std::optional<int> selectedRow_;
     std::string singleKeyText_;
     std::string combinationText_;
-    std::string hint_;
+    bool mediaKeyRefused_ = false;
     bool desktopKeysCaptured_ = true;
     std::optional<KeyMapField> fieldFocus_;
     std::optional<KeyMapField> startFocus_;  // the field focused by the start, until shown

@@ -9,15 +9,15 @@ namespace tarnholt {
 
 namespace {
 
+namespace c = keymap_captions;
+
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kGrey = 0xC0C0C0;  // RGB(192, 192, 192)
 constexpr Colour kHintColour = 0x40C0FF;  // RGB(255, 192, 64)
-constexpr int kTextHeight = 14;
-constexpr const char* kFace = "Arial";
+constexpr int kTextHeight = c::kHeight;
+constexpr std::string_view kFace = c::kFace;
 
 constexpr int kCursorX[kTabCount] = {35, 115, 200, 280};
-constexpr int kTabLabelX[kTabCount] = {10, 115, 182, 259};
-constexpr int kTabLabelY = 39;
 
 class Painter {
   public:
@@ -26,6 +26,7 @@ class Painter {
     void text(std::string_view text, int x, int y, Colour colour = kWhite) {
         canvas_.drawText(text, x, y, colour, kTextHeight, kFace);
     }
+    void caption(const Caption& caption, Colour colour = kWhite) { drawCaption(canvas_, caption, colour); }
     void button(const KeyMapLogic& logic, std::uint8_t b) {
         const KeyMapButton& button = kKeyMapButtons[b];
         image(logic.buttonState(b) ? button.hover : button.normal, button.rect.left, button.rect.top);
@@ -60,7 +61,7 @@ void paintActionPanel(Painter& p, const KeyMapLogic& logic) {
     for (int row = 0; row < kActionRows; ++row) {
         const int d = 30 * row;
         p.image("disable.png", 15, 72 + d);
-        p.text(keymap_texts::kRowLabels[row], 30, 69 + d);
+        p.caption(c::kRows[row]);
         p.image("高级功能.png", 83, 68 + d);
         p.image(logic.hoveredBrowseRow() == row ? "浏览02.png" : "浏览.png", 256, 68 + d);
     }
@@ -78,13 +79,13 @@ void paintTabArea(Painter& p, const KeyMapLogic& logic) {
     const int tab = logic.activeTab();
     p.image("cursor.png", kCursorX[tab], 30);
     for (int t = 0; t < kTabCount; ++t)
-        p.text(keymap_texts::kTabLabels[t], kTabLabelX[t], kTabLabelY, t == tab ? kWhite : kGrey);
+        p.caption(c::kTabs[t], t == tab ? kWhite : kGrey);
     if (tab == 0) {
-        p.text(keymap_texts::kSingleKey, 20, 69, kGrey);
-        p.text(keymap_texts::kCombination, 20, 119, kGrey);
-        if (!logic.hint().empty()) p.text(logic.hint(), 20, 165, kHintColour);
-        p.text(keymap_texts::kOtherKeys, 20, 192, kGrey);
-        if (!logic.desktopKeysCaptured()) p.text(keymap_texts::kDesktopKeysHelp, 20, 220, kGrey);
+        p.caption(c::kSingleKey, kGrey);
+        p.caption(c::kCombination, kGrey);
+        if (logic.mediaKeyRefused()) p.caption(c::kMediaKeyHint, kHintColour);
+        p.caption(c::kOtherKeys, kGrey);
+        if (!logic.desktopKeysCaptured()) p.caption(c::kDesktopKeysHelp, kGrey);
     } else if (tab == 3) {
         paintActionPanel(p, logic);
     }
@@ -95,17 +96,27 @@ void paintTabArea(Painter& p, const KeyMapLogic& logic) {
 void paintKeyMap(Canvas& canvas, const KeyMapLogic& logic, const std::filesystem::path& imageFolder) {
     Painter p(canvas, imageFolder);
     canvas.beginSurface(imageFolder / pathFromUtf8(kKeyMapBackground));
-    p.text(std::string(keymap_texts::kCurrentKey) + nameOf(logic.result().currentKeyCode), 2, 2);
+    p.text(keymap_texts::kCurrentKey.str() + nameOf(logic.result().currentKeyCode), c::kCurrentKey.x,
+           c::kCurrentKey.y);
     for (std::uint8_t b = keymap_buttons::kClose; b < keymap_buttons::kStrip; ++b)
         p.button(logic, b);
     paintTabArea(p, logic);
     p.image(logic.keyDisabled() ? "Enable.png" : "Disable.png", 19, 251);
-    p.text(keymap_texts::kDisableKey, 34, 249);
+    p.caption(c::kDisableKey);
     for (std::uint8_t b = keymap_buttons::kRestore; b <= keymap_buttons::kSave; ++b)
         p.button(logic, b);
-    p.text(keymap_texts::kRestore, 158, 250);
-    p.text(keymap_texts::kCancel, 218, 250);
-    p.text(keymap_texts::kSave, 270, 250);
+    p.caption(c::kRestore);
+    p.caption(c::kCancel);
+    p.caption(c::kSave);
+}
+
+std::vector<Caption> keyMapCaptions() {
+    std::vector<Caption> captions = {c::kCurrentKey, c::kSingleKey, c::kCombination, c::kMediaKeyHint,
+                                     c::kOtherKeys,  c::kDesktopKeysHelp, c::kDisableKey, c::kRestore,
+                                     c::kCancel,     c::kSave};
+    captions.insert(captions.end(), c::kTabs.begin(), c::kTabs.end());
+    captions.insert(captions.end(), c::kRows.begin(), c::kRows.end());
+    return captions;
 }
 
 }  // namespace tarnholt

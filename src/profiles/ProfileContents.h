@@ -8,12 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "common/InterfaceText.h"
 #include "settings/SettingsImage.h"
 
 namespace tarnholt {
 
 // Why a profile file of `fileSize` bytes whose image part is `image` must not be loaded, in the
-// user's words (one line); nothing when it may be.
-std::optional<std::string> profileContentsProblem(std::uintmax_t fileSize, const SettingsImage& image);
+// user's words and language (one line); nothing when it may be.
+std::optional<std::string> profileContentsProblem(std::uintmax_t fileSize, const SettingsImage& image,
+                                                  Language language);
 
 }  // namespace tarnholt

@@ -18,10 +18,7 @@ constexpr Area kAreas[] = {
     {184, 576, 249, 624, {ProfileAreaAction::Run, ProfileCommand::Delete}},
 };
 
-// The captions: white "Arial" of cell height 16 in a light weight.
 constexpr Colour kCaptionColour = 0xFFFFFF;
-constexpr int kCaptionHeight = 16;
-constexpr std::string_view kCaptionFace = "Arial";
 
 }  // namespace
 
@@ -43,19 +40,19 @@ std::vector<ProfileArea> profileDialogAreas() {
 
 void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder) {
     canvas.beginSurface(skinFolder / kProfileBackground);
-    canvas.drawText("配置", 10, 10, kCaptionColour, kCaptionHeight, kCaptionFace);
+    drawCaption(canvas, profile_captions::kTitle, kCaptionColour);
     canvas.drawImage(skinFolder / "button-close-normal.png", 247, 10);
     canvas.drawImage(skinFolder / "New.png", 13, 575);
-    canvas.drawText("新建", 30, 578, kCaptionColour, kCaptionHeight, kCaptionFace);
+    drawCaption(canvas, profile_captions::kNew, kCaptionColour);
     canvas.drawImage(skinFolder / "Delete.png", 183, 575);
-    canvas.drawText("删除", 200, 578, kCaptionColour, kCaptionHeight, kCaptionFace);
+    drawCaption(canvas, profile_captions::kDelete, kCaptionColour);
 }
 
 std::string unlistedProfilesNotice(const ProfileStore& store) {
     if (store.unlisted().empty()) return {};
-    std::string text(profile_texts::kUnlistedProfiles);
+    std::string text = profile_texts::kUnlistedProfiles.str();
     for (std::size_t i = 0; i < store.unlisted().size(); ++i)
-        text += (i == 0 ? "" : std::string(profile_texts::kUnlistedSeparator)) + store.unlisted()[i];
+        text += (i == 0 ? "" : profile_texts::kUnlistedSeparator.str()) + store.unlisted()[i];
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/Canvas.h"
+#include "common/Caption.h"
 #include "profiles/ConfigurationTransfer.h"
 #include "profiles/ProfileStore.h"
 #include "profiles/ProfileTexts.h"
@@ -50,14 +51,14 @@ enum class ProfileCommand : int {
 };
 struct ProfileMenuItem {
     ProfileCommand command;
-    std::string_view text;
+    Text text;
 };
 inline constexpr std::array<ProfileMenuItem, 7> kProfileMenu{{
-    {ProfileCommand::New, "新建"},
-    {ProfileCommand::Copy, "复制"},
-    {ProfileCommand::Save, "保存"},
-    {ProfileCommand::Load, "加载"},
-    {ProfileCommand::Delete, "删除"},
+    {ProfileCommand::New, profile_texts::kNewMenu},
+    {ProfileCommand::Copy, profile_texts::kCopyMenu},
+    {ProfileCommand::Save, profile_texts::kSaveMenu},
+    {ProfileCommand::Load, profile_texts::kLoadMenu},
+    {ProfileCommand::Delete, profile_texts::kDeleteMenu},
     {ProfileCommand::Export, profile_texts::kExportMenu},
     {ProfileCommand::Import, profile_texts::kImportMenu},
 }};
@@ -84,6 +85,17 @@ struct ProfileArea {
     ProfileAreaHit hit;
 };
 std::vector<ProfileArea> profileDialogAreas();
+
+// The captions the picture draws: white "Arial" of cell height 16 in a light weight. The dialog's
+// caption ends at the close button, the buttons' captions with their pictures.
+namespace profile_captions {
+inline constexpr int kHeight = 16;
+inline constexpr std::string_view kFace = "Arial";
+inline constexpr Caption kTitle{profile_texts::kDialogCaption, 10, 10, 237, kHeight, kFace};
+inline constexpr Caption kNew{profile_texts::kNewMenu, 30, 578, 48, kHeight, kFace};
+inline constexpr Caption kDelete{profile_texts::kDeleteMenu, 200, 578, 48, kHeight, kFace};
+inline constexpr std::array<Caption, 3> kAll = {kTitle, kNew, kDelete};
+}  // namespace profile_captions
 
 // The dialog's picture: the background, the caption, the close button and the two buttons.
 void paintProfileDialog(Canvas& canvas, const std::filesystem::path& skinFolder);

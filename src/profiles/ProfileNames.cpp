@@ -1,6 +1,7 @@
 #include "profiles/ProfileNames.h"
 
 #include "common/ListOrder.h"
+#include "profiles/ProfileTexts.h"
 
 namespace tarnholt {
 
@@ -49,8 +50,8 @@ std::string newProfileName(const NameTaken& taken) {
     }
 }
 
-std::string copyProfileName(std::string_view itemText, const NameTaken& taken) {
-    const std::string base = "复制 " + std::string(itemText);
+std::string copyProfileName(std::string_view itemText, const NameTaken& taken, Language language) {
+    const std::string base = profile_texts::kCopyPrefix.in(language) + std::string(itemText);
     if (!taken(base)) return base;
     for (int n = 1;; ++n) {
         std::string candidate = base + " " + std::to_string(n);

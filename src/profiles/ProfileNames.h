@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/InterfaceText.h"
+
 namespace tarnholt {
 
 inline constexpr std::string_view kProfileExtension = ".bin";
@@ -38,7 +40,7 @@ using NameTaken = std::function<bool(const std::string& name)>;
 
 // The first of Profile_1 … Profile_9, Profile010 … Profile098, Profile99, Profile100 … not taken.
 std::string newProfileName(const NameTaken& taken);
-// "复制 NAME", or the first of "复制 NAME 1", "复制 NAME 2" … not taken.
-std::string copyProfileName(std::string_view itemText, const NameTaken& taken);
+// "复制 NAME" ("Copy of NAME" in English), or the first of "复制 NAME 1", "复制 NAME 2" … not taken.
+std::string copyProfileName(std::string_view itemText, const NameTaken& taken, Language language);
 
 }  // namespace tarnholt

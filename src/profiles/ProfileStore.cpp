@@ -46,12 +46,13 @@ fs::path profileFolder(const fs::path& dataFolder) {
 }
 
 ProfileStore::ProfileStore(fs::path dataFolder, Settings& settings, Prompter& prompter,
-                           fs::path chooserFolder)
+                           fs::path chooserFolder, Language language)
     : dataFolder_(std::move(dataFolder)),
       folder_(tarnholt::profileFolder(dataFolder_)),
       settings_(settings),
       prompter_(prompter),
-      chooserFolder_(std::move(chooserFolder)) {}
+      chooserFolder_(std::move(chooserFolder)),
+      language_(language) {}
 
 void ProfileStore::reload() {
     items_.clear();
@@ -97,17 +98,21 @@ std::optional<std::size_t> ProfileStore::find(std::string_view itemText) const {
     return static_cast<std::size_t>(it - items_.begin());
 }
 
+ProfileResult ProfileStore::tell(ProfileOutcome outcome, const Text& text, std::string error) {
+    return tell(outcome, std::string_view(text.in(language_)), std::move(error));
+}
+
 ProfileResult ProfileStore::tell(ProfileOutcome outcome, std::string_view text, std::string error) {
     std::string message(text);
     if (!error.empty()) message += error;
-    prompter_.showMessage(message, texts::kCaption, PromptButtons::Ok,
+    prompter_.showMessage(message, texts::kCaption.in(language_), PromptButtons::Ok,
                           error.empty() ? PromptIcon::None : PromptIcon::Warning);
     return {outcome, {}, std::move(error)};
 }
 
 FileChooserRequest ProfileStore::chooserRequest() const {
     return {{},
-            std::string(texts::kChooserFilter),
+            texts::kChooserFilter.in(language_),
             pathToUtf8(chooserFolder_),
             std::string(texts::kChooserSuffix)};
 }
@@ -149,8 +154,8 @@ ProfileResult ProfileStore::copyProfile() {
     const Status read = readProfileFile(paths_[*selection_], *image, *table);
     if (!read) return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error());
 
-    std::string name =
-        copyProfileName(items_[*selection_], [this](const std::string& n) { return nameTaken(n); });
+    std::string name = copyProfileName(
+        items_[*selection_], [this](const std::string& n) { return nameTaken(n); }, language_);
     const Status written =
         writeConfigurationFile(folder_ / pathFromUtf8(profileFileName(name)), *image, *table);
     reload();
@@ -202,8 +207,8 @@ ProfileResult ProfileStore::loadFrom(const fs::path& source, const std::optional
     std::error_code sizeError;
     const std::uintmax_t size = fs::file_size(source, sizeError);
     if (sizeError) return tell(ProfileOutcome::Failed, texts::kReadFailed, sizeError.message());
-    if (const auto problem = profileContentsProblem(size, *image))
-        return tell(ProfileOutcome::Refused, std::string(texts::kNotLoaded) + *problem);
+    if (const auto problem = profileContentsProblem(size, *image, language_))
+        return tell(ProfileOutcome::Refused, texts::kNotLoaded.in(language_) + *problem);
 
     Status written;
     {
@@ -220,7 +225,8 @@ ProfileResult ProfileStore::loadFrom(const fs::path& source, const std::optional
 ProfileResult ProfileStore::deleteProfile() {
     if (items_.size() == 1) return tell(ProfileOutcome::Refused, texts::kKeepOne);
     if (!selection_) return tell(ProfileOutcome::Refused, texts::kSelectToDelete);
-    if (prompter_.showMessage(texts::kConfirmDelete, texts::kCaption, PromptButtons::OkCancel) !=
+    if (prompter_.showMessage(texts::kConfirmDelete.in(language_), texts::kCaption.in(language_),
+                              PromptButtons::OkCancel) !=
         PromptAnswer::Ok) {
         reload();
         return {ProfileOutcome::Cancelled, {}, {}};
@@ -237,8 +243,7 @@ ProfileResult ProfileStore::deleteProfile() {
 
 // Why a name cannot be given to a profile file, or nothing: it must stay inside the folder, be
 // listed as itself, and leave room for the temporary name every later save writes first.
-std::optional<std::string_view> ProfileStore::nameProblem(std::string_view name,
-                                                          const std::string& fileName) const {
+std::optional<Text> ProfileStore::nameProblem(std::string_view name, const std::string& fileName) const {
     if (!isSafeProfileName(name)) return texts::kInvalidName;
     if (!listsAsItself(fileName)) return texts::kNameHidesBin;
     if (!fitsAtomicWrite(folder_, pathFromUtf8(fileName))) return texts::kNameTooLong;
@@ -276,8 +281,7 @@ ProfileResult ProfileStore::renameProfile(std::size_t index, std::string_view te
     const Status renamed = renameNoReplace(paths_[index], newPath);
     if (!renamed) {
         reloadSelecting(oldText);
-        prompter_.showMessage(std::string(texts::kRenameFailed) + "\n" + renamed.error(),
-                              texts::kRenameFailedCaption);
+        prompter_.showMessage(texts::kRenameFailed.in(language_) + renamed.error(), texts::kRenameFailedCaption);
         return {ProfileOutcome::Failed, {}, renamed.error()};
     }
     std::string newText = profileItemText(fileName);

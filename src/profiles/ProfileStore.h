@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/InterfaceText.h"
 #include "common/Prompter.h"
 #include "common/Result.h"
 #include "settings/Settings.h"
@@ -46,9 +47,10 @@ class ProfileStore {
   public:
     // The folder need not exist; it is made with the first profile. The export and load choosers
     // start in `chooserFolder` (the user's home: a file chosen there never joins the profiles by
-    // accident); empty lets the chooser pick.
+    // accident); empty lets the chooser pick. The store talks to the user in `language` (the
+    // command line asks for English, whatever the interface's language).
     ProfileStore(std::filesystem::path dataFolder, Settings& settings, Prompter& prompter,
-                 std::filesystem::path chooserFolder = {});
+                 std::filesystem::path chooserFolder = {}, Language language = interfaceLanguage());
 
     const std::filesystem::path& profileFolder() const { return folder_; }
 
@@ -69,7 +71,7 @@ class ProfileStore {
 
     // The dialog's commands.
     ProfileResult newProfile();   // an empty profile under the first free "Profile_N" name
-    ProfileResult copyProfile();  // the selected profile under "复制 NAME"
+    ProfileResult copyProfile();  // the selected profile under "复制 NAME" ("Copy of NAME")
     ProfileResult saveProfile();  // the current configuration into the selected profile, and an export copy
     // A chosen file into the current configuration, then into the selected profile. Only a whole
     // profile whose settings are in range loads (profileContentsProblem); any other is refused
@@ -86,9 +88,10 @@ class ProfileStore {
     ProfileResult loadNamed(std::string_view name);
 
   private:
+    ProfileResult tell(ProfileOutcome outcome, const Text& text, std::string error = {});
     ProfileResult tell(ProfileOutcome outcome, std::string_view text, std::string error = {});
     FileChooserRequest chooserRequest() const;
-    std::optional<std::string_view> nameProblem(std::string_view name, const std::string& fileName) const;
+    std::optional<Text> nameProblem(std::string_view name, const std::string& fileName) const;
     ProfileResult loadFrom(const std::filesystem::path& source,
                            const std::optional<std::filesystem::path>& alsoInto, std::string name);
     bool nameTaken(const std::string& name) const;
@@ -102,6 +105,7 @@ class ProfileStore {
     std::vector<std::filesystem::path> paths_;
     std::vector<std::string> unlisted_;
     std::filesystem::path chooserFolder_;
+    Language language_;
     std::size_t profileCount_ = 0;
     std::optional<std::size_t> selection_;
 };

@@ -19,8 +19,11 @@ run set brightness=20 effect=3 > /dev/null
 [ "$(stat -c %s Configure/bright.bin)" = 204340 ] || fail "a saved profile is not whole"
 run set brightness=5 effect=1 > /dev/null
 
-rc=0; run --trace=empty.txt profile load Profile_1 > /dev/null 2>&1 || rc=$?
+rc=0; run --trace=empty.txt profile load Profile_1 > /dev/null 2> empty.err || rc=$?
 [ "$rc" = 1 ] || fail "loading an empty profile gave exit $rc"
+# The tool speaks English, whatever language the window's interface has.
+grep -q "^Profiles: The profile wasn't loaded\. Your current settings are unchanged: It holds no settings yet" empty.err \
+  || fail "the refusal is not in English: $(cat empty.err)"
 grep -q "cmd write" empty.txt && fail "an empty profile was written to the keyboard"
 run show --json > before.json
 grep -q '"brightness": 5,' before.json || fail "an empty profile changed the keyboard"

@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 
+#include "CaptionFit.h"
 #include "GuiTestSupport.h"
 #include "app/CVelmoraDlg.h"
+#include "common/InterfaceText.h"
 #include "fakes/FakePrompter.h"
 #include "settings/ConfigurationFile.h"
 
@@ -182,6 +184,38 @@ TEST_F(ProfileDialogTest, ARefusedNameIsNeverShownInTheList) {
     EXPECT_EQ(shownBehindMessage, QStringList({"Profile_1"}));
     EXPECT_EQ(list.texts(), QStringList({"Profile_1"}));
     EXPECT_TRUE(list.currentItem()->isSelected());  // the item keeps its selection, under its name
+}
+
+TEST(ProfileCaptions, FitTheirRoomInBothLanguages) {
+    testing::expectCaptionsFit(profile_captions::kAll, "profile dialog");
+}
+
+// With English chosen the dialog reads in English: its name, its buttons, its menu and what it says.
+TEST_F(ProfileDialogTest, ReadsInEnglish) {
+    InterfaceLanguageScope english(Language::English);
+    auto dialog = open();
+    EXPECT_EQ(dialog->windowTitle(), "Profiles");
+    EXPECT_EQ(dialog->list().accessibleName(), "Profiles");
+    QStringList names;
+    for (const PaintedArea& area : dialog->paintedAreas())
+        names << area.name;
+    EXPECT_TRUE(names.contains("New") && names.contains("Delete")) << names.join(", ").toStdString();
+
+    dialog->runCommand(ProfileCommand::New);
+    QStringList texts;
+    rightPress(*dialog, 0, [&](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            texts << action->text();
+        choose(menu, "Copy");  // nothing selected: the dialog says so
+    });
+    EXPECT_EQ(texts, QStringList({"New", "Copy", "Save", "Load", "Delete", "Export…", "Import…"}));
+    ASSERT_EQ(env.prompter.messages.size(), 1u);
+    EXPECT_EQ(env.prompter.messages[0].text, "Select a profile to copy.\n");
+    EXPECT_EQ(env.prompter.messages[0].caption, "Profiles");
+
+    dialog->list().setCurrentRow(0);
+    dialog->runCommand(ProfileCommand::Copy);
+    EXPECT_EQ(dialog->list().texts(), QStringList({"Copy of Profile_1", "Profile_1"}));
 }
 
 // The launch from the main window: a loaded profile shows in the sliders however the dialog closes.

@@ -3,6 +3,7 @@
 
 #include "dialogs/CKeyMap.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -10,16 +11,22 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "CaptionFit.h"
 #include "GuiTestSupport.h"
+#include "common/InterfaceText.h"
 #include "controls/VividTree.h"
+#include "keycodes/KeyCodeTable.h"
 #include "keys/KeyFunctionKind.h"
+#include "keys/KeyMapPainter.h"
 
 namespace tarnholt {
 namespace {
@@ -192,7 +199,7 @@ TEST_F(CKeyMapTest, HostActionRowsAreAccessibleWithTheirBrowseButtons) {
     const auto areas = dialog.paintedAreas();
     for (int row = 0; row < kActionRows; ++row) {
         SCOPED_TRACE(row);
-        const QString label = QString::fromUtf8(keymap_texts::kRowLabels[static_cast<std::size_t>(row)].data());
+        const QString label = QString::fromUtf8(keymap_texts::kRowLabels[static_cast<std::size_t>(row)].c_str());
         const auto radioArea = std::ranges::find(areas, label, &PaintedArea::name);
         ASSERT_NE(radioArea, areas.end());
         EXPECT_EQ(radioArea->role, QAccessible::RadioButton);
@@ -202,6 +209,71 @@ TEST_F(CKeyMapTest, HostActionRowsAreAccessibleWithTheirBrowseButtons) {
         EXPECT_EQ(browse->role, QAccessible::Button);
         EXPECT_EQ(browse->rect, qRectOf(actionAreaRect(4 * row + 3)));
     }
+}
+
+// Every caption fits the room the skin leaves it in both languages; the current key's caption with
+// the widest key name there is.
+TEST(KeyMapCaptions, FitTheirRoomInBothLanguages) {
+    testing::expectCaptionsFit(keyMapCaptions(), "key dialog");
+    const Caption& current = keymap_captions::kCurrentKey;
+    std::string widest;
+    int widestWidth = 0;
+    for (int code = 0; code < 256; ++code) {
+        const std::string name = nameOf(static_cast<std::uint8_t>(code));
+        if (const int width = testing::drawnWidth(name, current.height, current.face); width > widestWidth) {
+            widest = name;
+            widestWidth = width;
+        }
+    }
+    ASSERT_FALSE(widest.empty());
+    for (Language language : {Language::Chinese, Language::English}) {
+        const std::string text = current.text.in(language) + widest;
+        EXPECT_LE(testing::drawnWidth(text, current.height, current.face), current.width) << text;
+    }
+}
+
+// With English chosen the dialog reads in English: its name, its tabs and buttons as a screen reader
+// finds them, its controls, the catalogue and its message boxes. The function it hands over keeps its
+// canonical name.
+TEST_F(CKeyMapTest, ReadsInEnglish) {
+    InterfaceLanguageScope english(Language::English);
+    store(KeyFunctionKind::NoFunction, {});
+    CKeyMap dialog(result, images, folder.path());
+    dialog.initialise(record, true, *library);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), "Key assignment");
+    QStringList names;
+    for (const PaintedArea& area : dialog.paintedAreas())
+        names << area.name;
+    for (const char* name : {"Keys", "Macros", "Functions", "Actions", "Disable key", "Reset", "Close", "Save"})
+        EXPECT_TRUE(names.contains(name)) << name << " not among " << names.join(", ").toStdString();
+    EXPECT_EQ(dialog.singleKeyField()->accessibleName(), "Single key");
+    EXPECT_EQ(dialog.otherKeys()->itemText(0), "Choose…");
+
+    click(dialog, 200, 44);  // Functions
+    QStringList topLevel;
+    for (int i = 0; i < dialog.tree()->topLevelItemCount(); ++i)
+        topLevel << dialog.tree()->topLevelItem(i)->text(0);
+    EXPECT_EQ(topLevel, QStringList({"Search", "Run", "Media", "Shortcuts", "Windows", "Computer", "Task manager",
+                                     "Browser home", "Close window"}));
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->done(QMessageBox::Ok);
+    });
+    click(dialog, 284, 257);  // Save with no function chosen
+    EXPECT_EQ(shown, "Choose a function in the list, not a folder.");
+    EXPECT_TRUE(dialog.isVisible());
+
+    const auto copy = dialog.tree()->findItems("Copy", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(copy.size(), 1);
+    dialog.tree()->setCurrentItem(copy.front());
+    click(dialog, 284, 257);  // Save
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(result.functionName, "复制");
 }
 
 }  // namespace

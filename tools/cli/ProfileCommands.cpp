@@ -49,7 +49,7 @@ int withCurrentConfiguration(CliContext& context,
         return kExitUsage;
     }
     CliPrompter prompter(context.err);
-    ProfileStore store(session->folders().data, session->settings(), prompter);
+    ProfileStore store(session->folders().data, session->settings(), prompter, {}, Language::English);
     store.reload();
     return operation(*session.session, store);
 }
@@ -93,7 +93,7 @@ int runProfile(CliContext& context) {
 
     auto settings = std::make_unique<Settings>();
     CliPrompter prompter(context.err);
-    ProfileStore store(folders->data, *settings, prompter);
+    ProfileStore store(folders->data, *settings, prompter, {}, Language::English);
     store.reload();
     return sub == "list" ? listProfiles(context, store) : newProfile(context, store);
 }

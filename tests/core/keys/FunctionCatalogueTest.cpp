@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "common/InterfaceText.h"
+
 namespace tarnholt {
 namespace {
 
@@ -29,6 +31,34 @@ TEST(FunctionCatalogue, LooksUpLabelsAndCodesBothWays) {
         EXPECT_TRUE(isCatalogueFolder(folder));
 }
 
+// Files and the command line name a function by its Chinese name in either interface language; the
+// command line also takes the English name, which names no other function.
+TEST(FunctionCatalogue, EnglishNamesAreShownAndTakenButNeverStored) {
+    std::set<std::string_view> names;
+    for (const auto& function : functionCatalogue()) {
+        EXPECT_EQ(function.label, function.shown.in(Language::Chinese));
+        names.insert(function.label);
+        names.insert(function.shown.in(Language::English));
+        EXPECT_EQ(codeOfLabel(function.shown.in(Language::English)), function.code) << function.label;
+    }
+    EXPECT_EQ(names.size(), 2 * functionCatalogue().size()) << "an English name equals another name";
+
+    struct Case {
+        Language language;
+        const char* shown;
+    } const cases[] = {{Language::Chinese, "复制"}, {Language::English, "Copy"}};
+    for (const Case& c : cases) {
+        InterfaceLanguageScope language(c.language);
+        const KeyEntry copy{0x00, 0xE0, 0x06, 0x00};
+        EXPECT_EQ(labelOfCode(copy), "复制");
+        EXPECT_EQ(shownLabelOfCode(copy), c.shown);
+        EXPECT_EQ(shownLabelOfCode({0x00, 0x00, 0x04, 0x00}), "");
+    }
+    EXPECT_EQ(codeOfLabel("Stop"), (KeyEntry{0x03, 0x00, 0xB7, 0x00}));  // what "暂停" does
+    EXPECT_EQ(codeOfLabel("copy"), std::nullopt);
+    EXPECT_EQ(codeOfLabel("Media"), std::nullopt);  // a folder
+}
+
 TEST(FunctionCatalogue, TreeHasTheTopLevelOrderAndFoldersBeforeTheirFunctions) {
     const CatalogueTree tree = buildCatalogueTree("");
     ASSERT_EQ(tree.items.size(), 26u);
@@ -47,6 +77,15 @@ TEST(FunctionCatalogue, TreeHasTheTopLevelOrderAndFoldersBeforeTheirFunctions) {
     EXPECT_FALSE(tree.items[0].hasChildren);
     EXPECT_EQ(tree.selected, std::nullopt);
     EXPECT_EQ(tree.expanded, std::nullopt);
+
+    // The control shows each item in the interface's language; its label stays the canonical name.
+    std::vector<std::string> english;
+    for (const auto& item : tree.items)
+        if (item.parent < 0) english.push_back(item.shown.in(Language::English));
+    EXPECT_EQ(english, (std::vector<std::string>{"Search", "Run", "Media", "Shortcuts", "Windows", "Computer",
+                                                 "Task manager", "Browser home", "Close window"}));
+    for (const auto& item : tree.items)
+        EXPECT_EQ(item.label, item.shown.in(Language::Chinese));
 }
 
 TEST(FunctionCatalogue, TreeSelectsTheLabelAndExpandsItsFolder) {

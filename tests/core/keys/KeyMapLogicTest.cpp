@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/InterfaceText.h"
 #include "common/Utf16.h"
 #include "fakes/FakeKeyboardHook.h"
 #include "fakes/FakePrompter.h"
@@ -382,7 +383,7 @@ TEST(KeyMapLogic, HostActionRowsAndTheirPickers) {
 
     rig.prompter.openFiles.push_back(notProgram);  // the program row takes only programs
     rig.clickArea(7);
-    EXPECT_EQ(rig.prompter.messages.back().text, keymap_texts::kNotExecutable);
+    EXPECT_EQ(rig.prompter.messages.back().text, keymap_texts::kNotExecutable.str());
     EXPECT_EQ(rig.logic.actionRow(), 1) << "chosen, without a path";
     EXPECT_EQ(rig.result.actionPath, "");
     EXPECT_EQ(rig.hook.removes, 5) << "each chooser and the message box have their keys";
@@ -477,27 +478,42 @@ TEST(KeyMapLogic, CatalogueChoiceIsNeverCarriedToAnotherKey) {
     rig.tab(2);
     EXPECT_EQ(rig.save(), KeyMapEnd::Open) << "nothing chosen: the dialog asks";
     ASSERT_EQ(rig.prompter.messages.size(), 1u);
-    EXPECT_EQ(rig.prompter.messages[0].text, keymap_texts::kChooseSubItem);
+    EXPECT_EQ(rig.prompter.messages[0].text, keymap_texts::kChooseSubItem.str());
 }
 
 TEST(KeyMapLogic, CombinationRefusesMediaKeysWithAHint) {
-    Rig rig;
-    rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
-    rig.logic.onFieldFocused(KeyMapField::Combination);
-    rig.logic.captureKey(kLCtrl);
-    rig.logic.captureKey(0xAF);  // volume up
-    EXPECT_EQ(rig.logic.hint(), keymap_texts::kCombinationKeysOnly);
-    EXPECT_EQ(rig.logic.combinationText(), "LCtrl ");
-    EXPECT_EQ(rig.buffer(), (std::vector<std::uint8_t>{kLCtrl, 0, 0, 0}));
-    testing::RecordingCanvas canvas;
-    paintKeyMap(canvas, rig.logic, "/skin/Custom");
-    EXPECT_NE(canvas.indexOf("text " + std::string(keymap_texts::kCombinationKeysOnly) + " 20,165 #40c0ff 14"), -1);
-    rig.logic.captureKey(0x43);
-    EXPECT_EQ(rig.logic.hint(), "");
-    EXPECT_EQ(rig.logic.combinationText(), "LCtrl + C ");
-    rig.logic.onFieldFocused(KeyMapField::SingleKey);
-    rig.logic.captureKey(0xAF);  // a single media key is a consumer entry: taken
-    EXPECT_EQ(rig.logic.singleKeyText(), "Volume UP ");
+    struct Case {
+        Language language;
+        const char* hint;
+    } const cases[] = {
+        {Language::Chinese, "组合键不能包含多媒体键，请改用“单键”"},
+        {Language::English, "Media keys work only as a single key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        InterfaceLanguageScope language(c.language);
+        const std::string painted = "text " + std::string(c.hint) + " 20,165 #40c0ff 14";
+        Rig rig;
+        rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
+        rig.logic.onFieldFocused(KeyMapField::Combination);
+        rig.logic.captureKey(kLCtrl);
+        rig.logic.captureKey(0xAF);  // volume up
+        EXPECT_TRUE(rig.logic.mediaKeyRefused());
+        EXPECT_EQ(rig.logic.combinationText(), "LCtrl ");
+        EXPECT_EQ(rig.buffer(), (std::vector<std::uint8_t>{kLCtrl, 0, 0, 0}));
+        testing::RecordingCanvas canvas;
+        paintKeyMap(canvas, rig.logic, "/skin/Custom");
+        EXPECT_NE(canvas.indexOf(painted), -1);
+        rig.logic.captureKey(0x43);
+        EXPECT_FALSE(rig.logic.mediaKeyRefused());
+        testing::RecordingCanvas after;
+        paintKeyMap(after, rig.logic, "/skin/Custom");
+        EXPECT_EQ(after.indexOf(painted), -1) << "the hint goes with the next key";
+        EXPECT_EQ(rig.logic.combinationText(), "LCtrl + C ");
+        rig.logic.onFieldFocused(KeyMapField::SingleKey);
+        rig.logic.captureKey(0xAF);  // a single media key is a consumer entry: taken
+        EXPECT_EQ(rig.logic.singleKeyText(), "Volume UP ");
+    }
 }
 
 TEST(KeyMapLogic, TabSwitchesLeaveTheKeysRecordAlone) {
@@ -580,19 +596,87 @@ TEST(KeyMapPainter, LongFileNamesFitTheirField) {
 }
 
 TEST(KeyMapPainter, HostActionTabShowsTheChosenRow) {
-    Rig rig;
-    rig.open(recordOf(KeyFunctionKind::PlaySound, {0x0A, 0, 0x41}, 0, "/home/user/music/song.mp3"));
-    testing::RecordingCanvas canvas;
-    paintKeyMap(canvas, rig.logic, "/skin/Custom");
-    EXPECT_EQ(canvas.calls.front(), "surface 自定义底.png");
-    EXPECT_EQ(canvas.starting("text ")[0], "text 当前按键：A  2,2 #ffffff 14");
-    EXPECT_NE(canvas.indexOf("image cursor.png 280,30"), -1);
-    EXPECT_NE(canvas.indexOf("text 高级功能 259,39 #ffffff 14"), -1);
-    EXPECT_NE(canvas.indexOf("text 单键/组合键 10,39 #c0c0c0 14"), -1);
-    EXPECT_NE(canvas.indexOf("text ../song.mp3 85,69 #ffffff 14"), -1);
-    EXPECT_GT(canvas.indexOf("image enable.png 15,72"), canvas.indexOf("image disable.png 15,72"));
-    EXPECT_NE(canvas.indexOf("image Disable.png 19,251"), -1);
-    EXPECT_NE(canvas.indexOf("text 保存 270,250 #ffffff 14"), -1);
+    struct Case {
+        Language language;
+        std::vector<std::string> texts;  // the painted captions, in order
+    };
+    const Case cases[] = {
+        {Language::Chinese,
+         {"text 当前按键：A  2,2 #ffffff 14", "text 单键/组合键 10,39 #c0c0c0 14", "text 宏 115,39 #c0c0c0 14",
+          "text 基本功能 182,39 #c0c0c0 14", "text 高级功能 259,39 #ffffff 14", "text 播放声音 30,69 #ffffff 14",
+          "text 启动程序 30,99 #ffffff 14", "text 打开文件 30,129 #ffffff 14", "text 打开目录 30,159 #ffffff 14",
+          "text ../song.mp3 85,69 #ffffff 14", "text 禁用按键 34,249 #ffffff 14", "text 初始值 158,250 #ffffff 14",
+          "text 取消 218,250 #ffffff 14", "text 保存 270,250 #ffffff 14"}},
+        {Language::English,
+         {"text Key: A  2,2 #ffffff 14", "text Keys 10,39 #c0c0c0 14", "text Macros 115,39 #c0c0c0 14",
+          "text Functions 182,39 #c0c0c0 14", "text Actions 259,39 #ffffff 14", "text Sound 30,69 #ffffff 14",
+          "text Program 30,99 #ffffff 14", "text File 30,129 #ffffff 14", "text Folder 30,159 #ffffff 14",
+          "text ../song.mp3 85,69 #ffffff 14", "text Disable key 34,249 #ffffff 14", "text Reset 158,250 #ffffff 14",
+          "text Close 218,250 #ffffff 14", "text Save 270,250 #ffffff 14"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.front());
+        InterfaceLanguageScope language(c.language);
+        Rig rig;
+        rig.open(recordOf(KeyFunctionKind::PlaySound, {0x0A, 0, 0x41}, 0, "/home/user/music/song.mp3"));
+        testing::RecordingCanvas canvas;
+        paintKeyMap(canvas, rig.logic, "/skin/Custom");
+        EXPECT_EQ(canvas.calls.front(), "surface 自定义底.png");
+        EXPECT_EQ(canvas.starting("text "), c.texts);
+        EXPECT_NE(canvas.indexOf("image cursor.png 280,30"), -1);
+        EXPECT_GT(canvas.indexOf("image enable.png 15,72"), canvas.indexOf("image disable.png 15,72"));
+        EXPECT_NE(canvas.indexOf("image Disable.png 19,251"), -1);
+    }
+}
+
+// What the dialog asks and says, in the interface's language: its messages, the folder chooser's
+// title and the file choosers' filters.
+TEST(KeyMapLogic, SpeaksTheInterfaceLanguage) {
+    struct Case {
+        Language language;
+        const char* chooseFunction;
+        const char* tooLong;
+        const char* choosePath;
+        const char* folderTitle;
+        std::vector<std::string> filters;
+    };
+    const Case cases[] = {
+        {Language::Chinese, "请选择子项", "所选路径太长：最多只能有 255 个字符。请选择路径较短的文件或文件夹。",
+         "请为所选的功能选择路径，或选择其他功能。", "修改接收路径",
+         {"mp3 Files(*.mp3)", "exe Files(*.exe)", "txt Files(*.txt)"}},
+        {Language::English, "Choose a function in the list, not a folder.",
+         "The selected path is too long: it can have at most 255 characters. Choose a file or folder with a "
+         "shorter path.",
+         "Choose a path for the selected action, or choose another function.", "Choose a folder",
+         {"MP3 files (*.mp3)", "Programs (*.exe)", "Text files (*.txt)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folderTitle);
+        InterfaceLanguageScope language(c.language);
+        Rig rig;
+        rig.open(recordOf(KeyFunctionKind::NoFunction, {}));
+        rig.tab(2);
+        rig.logic.selectTreeItem(rig.treeItem("多媒体"));
+        EXPECT_EQ(rig.save(), KeyMapEnd::Open);
+        rig.tab(3);
+        for (int row = 0; row < 3; ++row)
+            rig.clickArea(4 * row + 3);  // each chooser cancelled
+        rig.prompter.openFiles.push_back("/" + std::string(255, 'a'));
+        rig.clickArea(3);
+        rig.clickArea(15);  // the folder chooser, cancelled
+        EXPECT_EQ(rig.save(), KeyMapEnd::Open);
+
+        std::vector<std::string> messages;
+        for (const auto& message : rig.prompter.messages)
+            messages.push_back(message.text);
+        EXPECT_EQ(messages, (std::vector<std::string>{c.chooseFunction, c.tooLong, c.choosePath}));
+        std::vector<std::string> filters;
+        for (const auto& request : rig.prompter.openRequests)
+            filters.push_back(request.filter);
+        filters.pop_back();  // the second chooser of the sound row
+        EXPECT_EQ(filters, c.filters);
+        EXPECT_EQ(rig.prompter.folderRequests, std::vector<std::string>{c.folderTitle});
+    }
 }
 
 }  // namespace

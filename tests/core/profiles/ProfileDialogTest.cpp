@@ -45,33 +45,47 @@ TEST(ProfileDialog, AreasIncludeTheirEdges) {
 }
 
 TEST(ProfileDialog, PaintsCaptionButtonsAndTexts) {
-    RecordingCanvas canvas;
-    paintProfileDialog(canvas, "/skin/png/Config");
-    EXPECT_EQ(canvas.calls, (std::vector<std::string>{
-                                "surface Config.png",
-                                "text 配置 10,10 #ffffff 16",
-                                "image button-close-normal.png 247,10",
-                                "image New.png 13,575",
-                                "text 新建 30,578 #ffffff 16",
-                                "image Delete.png 183,575",
-                                "text 删除 200,578 #ffffff 16",
-                            }));
-    EXPECT_EQ(canvas.faces, (std::vector<std::string>(3, "Arial")));
+    struct Case {
+        Language language;
+        const char *title, *newText, *deleteText;
+    } const cases[] = {{Language::Chinese, "配置", "新建", "删除"}, {Language::English, "Profiles", "New", "Delete"}};
+    for (const Case& c : cases) {
+        InterfaceLanguageScope language(c.language);
+        RecordingCanvas canvas;
+        paintProfileDialog(canvas, "/skin/png/Config");
+        EXPECT_EQ(canvas.calls, (std::vector<std::string>{
+                                    "surface Config.png",
+                                    "text " + std::string(c.title) + " 10,10 #ffffff 16",
+                                    "image button-close-normal.png 247,10",
+                                    "image New.png 13,575",
+                                    "text " + std::string(c.newText) + " 30,578 #ffffff 16",
+                                    "image Delete.png 183,575",
+                                    "text " + std::string(c.deleteText) + " 200,578 #ffffff 16",
+                                }));
+        EXPECT_EQ(canvas.faces, (std::vector<std::string>(3, "Arial")));
+    }
 }
 
 TEST(ProfileDialog, MenuHasItsCommandsInOrder) {
-    std::vector<std::pair<int, std::string>> menu;
-    for (const auto& item : kProfileMenu)
-        menu.emplace_back(static_cast<int>(item.command), std::string(item.text));
-    EXPECT_EQ(menu,
-              (std::vector<std::pair<int, std::string>>{
-                  {32785, "新建"},
-                  {32817, "复制"},
-                  {32786, "保存"},
-                  {32787, "加载"},
-                  {32788, "删除"},
-                  {32820, "导出…"},
-                  {32821, "导入…"}}));
+    using Menu = std::vector<std::pair<int, std::string>>;
+    struct Case {
+        Language language;
+        Menu menu;
+    } const cases[] = {
+        {Language::Chinese,
+         {{32785, "新建"}, {32817, "复制"}, {32786, "保存"}, {32787, "加载"}, {32788, "删除"}, {32820, "导出…"},
+          {32821, "导入…"}}},
+        {Language::English,
+         {{32785, "New"}, {32817, "Copy"}, {32786, "Save"}, {32787, "Load"}, {32788, "Delete"}, {32820, "Export…"},
+          {32821, "Import…"}}},
+    };
+    for (const Case& c : cases) {
+        InterfaceLanguageScope language(c.language);
+        Menu menu;
+        for (const auto& item : kProfileMenu)
+            menu.emplace_back(static_cast<int>(item.command), item.text.str());
+        EXPECT_EQ(menu, c.menu);
+    }
 }
 
 // Export and Import go to the window's transfer; without one they change nothing.

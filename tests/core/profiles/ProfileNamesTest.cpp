@@ -61,13 +61,20 @@ TEST(ProfileNames, NewNameTakesTheFirstFreeCandidate) {
 }
 
 TEST(ProfileNames, CopyNameCountsUpWhenTaken) {
-    std::set<std::string> taken;
-    auto isTaken = [&](const std::string& name) { return taken.count(name) > 0; };
-    EXPECT_EQ(copyProfileName("Profile_1", isTaken), "复制 Profile_1");
-    taken = {"复制 Profile_1"};
-    EXPECT_EQ(copyProfileName("Profile_1", isTaken), "复制 Profile_1 1");
-    taken = {"复制 Profile_1", "复制 Profile_1 1"};
-    EXPECT_EQ(copyProfileName("Profile_1", isTaken), "复制 Profile_1 2");
+    struct Case {
+        Language language;
+        const char* name;
+    } const cases[] = {{Language::Chinese, "复制 Profile_1"}, {Language::English, "Copy of Profile_1"}};
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        std::set<std::string> taken;
+        auto isTaken = [&](const std::string& n) { return taken.count(n) > 0; };
+        EXPECT_EQ(copyProfileName("Profile_1", isTaken, c.language), name);
+        taken = {name};
+        EXPECT_EQ(copyProfileName("Profile_1", isTaken, c.language), name + " 1");
+        taken = {name, name + " 1"};
+        EXPECT_EQ(copyProfileName("Profile_1", isTaken, c.language), name + " 2");
+    }
 }
 
 }  // namespace

@@ -125,18 +125,32 @@ TEST_F(ProfileStoreTest, ARenamedProfileIsUsableOrTheNameIsRefusedUpFront) {
     }
 }
 
-TEST_F(ProfileStoreTest, RenameThatCannotMoveTheFileSaysFail) {
-    put("a.bin.bin", {1});  // listed as "a", addressed as a.bin, which does not exist
-    put("b.bin", {2});
-    store.reload();
-    const auto before = snapshot();
-    const ProfileResult result = store.renameProfile(*store.find("a"), "z");
-    EXPECT_EQ(result.outcome, ProfileOutcome::Failed);
-    EXPECT_FALSE(result.error.empty());
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text, "Fail\n" + result.error);  // with its reason
-    EXPECT_EQ(prompter.messages[0].caption, "Tarnholt");
-    EXPECT_EQ(snapshot(), before);
+TEST_F(ProfileStoreTest, RenameThatCannotMoveTheFileSaysSo) {
+    struct Case {
+        Language language;
+        const char* text;
+    } const cases[] = {
+        {Language::Chinese, "配置文件重命名失败\n"},
+        {Language::English, "Couldn't rename the profile.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        put("a.bin.bin", {1});  // listed as "a", addressed as a.bin, which does not exist
+        put("b.bin", {2});
+        prompter.messages.clear();
+        ProfileStore speaking(program, *settings, prompter, home, c.language);
+        speaking.reload();
+        const auto before = snapshot();
+        const ProfileResult result = speaking.renameProfile(*speaking.find("a"), "z");
+        EXPECT_EQ(result.outcome, ProfileOutcome::Failed);
+        EXPECT_FALSE(result.error.empty());
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, c.text + result.error);  // with its reason
+        EXPECT_EQ(prompter.messages[0].caption, "Tarnholt");
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 }  // namespace

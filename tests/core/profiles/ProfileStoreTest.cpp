@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "ProfileStoreFixture.h"
+#include "common/InterfaceText.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileTexts.h"
 
@@ -43,7 +47,7 @@ TEST_F(ProfileStoreTest, NewFillsTheFirstGapAndRefusesASeventh) {
     const ProfileResult refused = store.newProfile();
     EXPECT_EQ(refused.outcome, ProfileOutcome::Refused);
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text, texts::kTooMany);
+    EXPECT_EQ(prompter.messages[0].text, texts::kTooMany.str());
     EXPECT_EQ(prompter.messages[0].caption, "配置管理");
     EXPECT_EQ(snapshot(), before);
 }
@@ -69,6 +73,11 @@ TEST_F(ProfileStoreTest, ListsTheFirstSixProfileFilesByNameAndSkipsEverythingEls
     store.reload();
     EXPECT_EQ(store.profileCount(), 7u);
     EXPECT_EQ(unlistedProfilesNotice(store), std::string(texts::kUnlistedProfiles) + "_misc.bin、~work.bin");
+    {
+        InterfaceLanguageScope english(Language::English);
+        EXPECT_EQ(unlistedProfilesNotice(store),
+                  "The profile folder holds more than 6 profiles. These aren't listed:\n_misc.bin, ~work.bin");
+    }
     fs::remove(folder / "_misc.bin");
     fs::remove(folder / "~work.bin");
     store.reload();
@@ -208,7 +217,7 @@ TEST_F(ProfileStoreTest, LoadThatIsCancelledOrCannotReadChangesNothing) {
     }
     store.select(std::nullopt);
     EXPECT_EQ(store.loadProfile().outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToOpen);
+    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToOpen.str());
 }
 
 TEST_F(ProfileStoreTest, SaveWritesTheSelectedProfileEvenWhenTheExportIsCancelled) {
@@ -247,7 +256,7 @@ TEST_F(ProfileStoreTest, SaveWritesTheSelectedProfileEvenWhenTheExportIsCancelle
     store.select(std::nullopt);
     const auto before = snapshot();
     EXPECT_EQ(store.saveProfile().outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToSave);
+    EXPECT_EQ(prompter.messages.back().text, texts::kSelectToSave.str());
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -303,6 +312,56 @@ TEST_F(ProfileStoreTest, DeleteReportsAProfileWhoseFileIsGone) {
     EXPECT_TRUE(fs::exists(folder / "a.bin.bin"));
 }
 
+// The store talks in the language it was made with: the window's in the interface's, the command
+// line's in English whatever the interface's is.
+TEST_F(ProfileStoreTest, SpeaksTheLanguageItWasMadeIn) {
+    struct Case {
+        Language interface;
+        std::optional<Language> store;  // none: the interface's
+        std::vector<std::string> messages;
+        const char* caption;
+        const char* filter;
+    };
+    const std::vector<std::string> chinese = {
+        "请选择一个配置文件拷贝\n", "没有这个配置文件\n",
+        "没有加载这个配置文件，当前设置没有改变：\n其中的设置超出范围：效果 7（1..6）",
+        "配置名称只能在结尾包含 .bin，否则这个配置文件不会出现在列表中\n"};
+    const std::vector<std::string> english = {
+        "Select a profile to copy.\n", "There is no profile with this name.\n",
+        "The profile wasn't loaded. Your current settings are unchanged:\nA setting is out of range: Effect 7 (1..6)",
+        "A profile name can hold .bin only at its end, or the profile won't appear in the list.\n"};
+    const Case cases[] = {
+        {Language::Chinese, std::nullopt, chinese, "配置管理", "bin Files(*.bin)"},
+        {Language::English, std::nullopt, english, "Profiles", "Profiles (*.bin)"},
+        {Language::Chinese, Language::English, english, "Profiles", "Profiles (*.bin)"},
+    };
+    Bytes effect7 = validProfileBytes(3);
+    effect7[image_layout::kLightEffect] = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        InterfaceLanguageScope language(c.interface);
+        put("a.bin", effect7);
+        FakePrompter answers;
+        auto speaking = c.store ? std::make_unique<ProfileStore>(program, *settings, answers, home, *c.store)
+                                : std::make_unique<ProfileStore>(program, *settings, answers, home);
+        speaking->reload();
+        EXPECT_EQ(speaking->copyProfile().outcome, ProfileOutcome::Refused);
+        EXPECT_EQ(speaking->loadNamed("nope").outcome, ProfileOutcome::Refused);
+        EXPECT_EQ(speaking->loadNamed("a").outcome, ProfileOutcome::Refused);
+        EXPECT_EQ(speaking->saveAs("a.bin.x").outcome, ProfileOutcome::Refused);
+        speaking->select(0);
+        (void)speaking->loadProfile();  // the chooser is cancelled
+        std::vector<std::string> messages;
+        for (const auto& message : answers.messages) {
+            messages.push_back(message.text);
+            EXPECT_EQ(message.caption, c.caption);
+        }
+        EXPECT_EQ(messages, c.messages);
+        ASSERT_EQ(answers.openRequests.size(), 1u);
+        EXPECT_EQ(answers.openRequests[0].filter, c.filter);
+    }
+}
+
 TEST_F(ProfileStoreTest, SaveAsAndLoadNamedWorkWithoutChoosers) {
     fillSettings(11);
     store.reload();
@@ -320,16 +379,16 @@ TEST_F(ProfileStoreTest, SaveAsAndLoadNamedWorkWithoutChoosers) {
 
     const auto before = snapshot();
     EXPECT_EQ(store.loadNamed("nope").outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kNotFound);
+    EXPECT_EQ(prompter.messages.back().text, texts::kNotFound.str());
     EXPECT_EQ(store.saveAs("../x").outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kInvalidName);
+    EXPECT_EQ(prompter.messages.back().text, texts::kInvalidName.str());
     EXPECT_EQ(snapshot(), before);
     for (int i = 0; i < 5; ++i)
         put("p" + std::to_string(i) + ".bin", {});
     store.reload();
     const auto six = snapshot();
     EXPECT_EQ(store.saveAs("seventh").outcome, ProfileOutcome::Refused);
-    EXPECT_EQ(prompter.messages.back().text, texts::kTooMany);
+    EXPECT_EQ(prompter.messages.back().text, texts::kTooMany.str());
     EXPECT_EQ(snapshot(), six);
     EXPECT_EQ(currentConfiguration(), saved);
 }
