@@ -71,8 +71,13 @@ desk_stop_all
 # From the tray: 语言 > English, then 是 to the question whether to start again now.
 DESK_TRAY=1 start_in zh_CN.UTF-8
 desk_poll 10 grep -q '^docked' "$DESK_DIR/tray.log" || desk_fail "the window put no icon in the tray"
+# The menu opens under the pointer as one more window on the screen; its first item (the empty
+# profile list) is disabled, so Down reaches 语言.
+windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+before="$(windows)"
 xdotool mousemove 12 12 click 3
-sleep 0.5  # the menu opens under the pointer; its first item (the empty profile list) is disabled
+desk_poll 10 bash -c "[ \"\$(xdotool search --onlyvisible --name '' | wc -l)\" -gt $before ]" ||
+    desk_fail "the tray's menu did not open"
 xdotool key --delay 150 Down Right Down Return
 # Found over the bus: on this machine the window may run under a locale the C library lacks, and
 # then X11's legacy window name does not carry the Chinese title xdotool matches against.
