@@ -34,6 +34,10 @@ DESK_XVFB_PID=""
 DESK_TRAY_PID=""
 DESK_NAME="$(basename "$0" .sh)"
 DESK_LANG="${DESK_LANG-zh_CN}"
+# With the language fixed by --lang the locale only sets the character handling: one every system
+# has, so X11 carries the windows' Chinese names to xdotool whatever locale the machine has (a
+# locale the C library lacks would garble them).
+[ -z "$DESK_LANG" ] || export LC_ALL=C.UTF-8
 DESK_SHOTS="${DESK_SHOTS:-$PWD}"
 # A runtime folder of the test's own, for the window and tarnholt-cli alike: the single-instance
 # lock of another test's or a person's window never meets ours.

@@ -13,7 +13,7 @@ for attempt in 1 2 3; do
     desk_start_x
     QT_QPA_PLATFORM=xcb "$DESK_TOOL" --emulate "--folder=$DESK_DIR/empty" --lang=zh_CN >"$DESK_DIR/empty.log" 2>&1 &
     empty_pid=$!
-    desk_poll 30 bash -c "xdotool search --onlyvisible --name '^无法启动\$' || ! kill -0 $empty_pid" || true
+    desk_poll 30 bash -c "xdotool search --onlyvisible --pid $empty_pid || ! kill -0 $empty_pid" || true
     if kill -0 "$empty_pid" 2>/dev/null || ! grep -q "could not connect to display" "$DESK_DIR/empty.log"; then
         break
     fi
@@ -23,7 +23,11 @@ for attempt in 1 2 3; do
     wait "$DESK_XVFB_PID" 2>/dev/null || true
     DESK_XVFB_PID=""
 done
-box="$(desk_wait_window '^无法启动$')"
+# Found by its process: under a locale the C library lacks, X11's legacy name of a window does not
+# carry a Chinese title for xdotool to match.
+desk_poll 20 xdotool search --onlyvisible --pid "$empty_pid" || desk_fail "no message box appeared"
+box="$(xdotool search --onlyvisible --pid "$empty_pid" | tail -n 1)"
+[ "$(xdotool getwindowname "$box")" = 无法启动 ] || desk_fail "the message box is named '$(xdotool getwindowname "$box")'"
 read -r width height < <(xdotool getwindowgeometry --shell "$box" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | xargs)
 [ "$width" -gt 100 ] && [ "$height" -gt 50 ] || desk_fail "the message box is ${width}x$height"
 desk_keys "$box" Return
