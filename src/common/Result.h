@@ -1,9 +1,12 @@
 #pragma once
-// A result the caller can see: success, or an error with a message for the user or the log.
+// A result the caller can see: success, or an error with a message for the user or the log. An
+// error made from a Message reads in either language; error() is its English.
 
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "common/Message.h"
 
 namespace tarnholt {
 
@@ -12,14 +15,24 @@ class Status {
     Status() = default;
     static Status success() { return Status(); }
     static Status failure(std::string message) { return Status(std::move(message), true); }
+    static Status failure(Message message) {
+        Status status(message.in(Language::English), true);
+        status.local_ = std::move(message);
+        return status;
+    }
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return message_; }
+    // The error in `language`, when it was made from a Message; else error() as it was written.
+    std::string error(Language language) const { return local_ ? local_->in(language) : message_; }
+    // The error as a message, to be part of another: the one it was made from, else its text.
+    Message message() const { return local_ ? *local_ : verbatimMessage(message_); }
 
   private:
     Status(std::string message, bool failed) : message_(std::move(message)), failed_(failed) {}
     std::string message_;
+    std::optional<Message> local_;
     bool failed_ = false;
 };
 
@@ -30,6 +43,7 @@ class Result {
     Result(Status failure) : status_(std::move(failure)) {}  // NOLINT
 
     static Result failure(std::string message) { return Result(Status::failure(std::move(message))); }
+    static Result failure(Message message) { return Result(Status::failure(std::move(message))); }
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -41,6 +55,8 @@ class Result {
     const T* operator->() const { return &*value_; }
     T* operator->() { return &*value_; }
     const std::string& error() const { return status_.error(); }
+    std::string error(Language language) const { return status_.error(language); }
+    Message message() const { return status_.message(); }
     Status status() const { return ok() ? Status::success() : status_; }
 
   private:

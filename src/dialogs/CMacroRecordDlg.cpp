@@ -18,6 +18,7 @@
 #include "exchange/ExchangeTexts.h"
 #include "exchange/WindowTransfer.h"
 #include "macros/MacroEventMenu.h"
+#include "macros/MacroManagerCaptions.h"
 #include "macros/MacroManagerPainter.h"
 #include "macros/MacroManagerTexts.h"
 
@@ -31,8 +32,8 @@ constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kCyan = 0xFFFF00;  // 0xBBGGRR: green and blue
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 // The dark skin's scroll bar for both lists.
@@ -89,7 +90,7 @@ CMacroRecordDlg::CMacroRecordDlg(const SkinFolders& folders, SkinImages& images,
       prompter_(prompter),
       canvas_(images),
       manager_(hook_, counter_, prompter) {
-    setWindowTitle(text(macro_texts::kTitle));
+    setWindowTitle(text(macro_captions::kTitle.text));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -112,9 +113,9 @@ CMacroRecordDlg::CMacroRecordDlg(const SkinFolders& folders, SkinImages& images,
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), loopBox_));
 
     installPaintedAreasAccessible();
-    macroList_->setAccessibleName(text(macro_texts::kMacroListHeading));
-    eventList_->setAccessibleName(text(macro_texts::kEventListHeading));
-    loopBox_->setAccessibleName(text(macro_texts::kLoopCount));
+    macroList_->setAccessibleName(text(macro_captions::kMacroListHeading.text));
+    eventList_->setAccessibleName(text(macro_captions::kEventListHeading.text));
+    loopBox_->setAccessibleName(text(macro_captions::kLoopCount.text));
 
     connect(macroList_, &QListWidget::currentRowChanged, this, &CMacroRecordDlg::onMacroSelected);
     connect(eventList_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -166,10 +167,15 @@ std::vector<PaintedArea> CMacroRecordDlg::paintedAreas() const {
     for (const MacroZoneSpec& zone : macroManagerZones()) {
         PaintedArea area{QString(), QAccessible::Button, qRectOf(zone.rect)};
         if (zone.id == kMacroZoneRecord) {
-            area.name = text(manager_.recording() ? macro_texts::kStopRecording : macro_texts::kStartRecording);
+            const Caption& caption =
+                manager_.recording() ? macro_captions::kStopRecording : macro_captions::kStartRecording;
+            area.name = text(caption.text);
+        } else if (zone.id == kMacroZoneRecordDelays) {
+            // Its caption takes two lines; the name is the option as one phrase.
+            area.name = text(macro_texts::kRecordDelays);
         } else {
-            for (const auto& caption : zone.captions)
-                if (caption) area.name += text(caption->text);
+            for (const Caption* caption : zone.captions)
+                if (caption != nullptr) area.name += text(caption->text);
         }
         if (zone.id == kMacroZoneRecordDelays || zone.id == kMacroZoneLoop) {
             area.role = QAccessible::CheckBox;
@@ -258,10 +264,8 @@ bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* event) {
 void CMacroRecordDlg::showMacroListMenu(const QPoint& globalPosition) {
     QMenu menu(this);
     menu.setWindowTitle(QStringLiteral("MacroList"));  // the pop-up's name
-    QAction* exportAction = menu.addAction(QString::fromUtf8(exchange_texts::kMacroExportMenu.data(),
-                                                             exchange_texts::kMacroExportMenu.size()));
-    QAction* importAction = menu.addAction(QString::fromUtf8(exchange_texts::kMacroImportMenu.data(),
-                                                             exchange_texts::kMacroImportMenu.size()));
+    QAction* exportAction = menu.addAction(text(exchange_texts::kMacroExportMenu));
+    QAction* importAction = menu.addAction(text(exchange_texts::kMacroImportMenu));
     menu_ = &menu;
     QAction* chosen = menu.exec(globalPosition);
     menu_ = nullptr;

@@ -9,6 +9,7 @@
 #include "common/PathText.h"
 #include "common/Utf16.h"
 #include "exchange/MacroJsonText.h"
+#include "exchange/ProblemTexts.h"
 #include "keycodes/KeyCodeTable.h"
 #include "keycodes/KeyLayout.h"
 #include "keys/FunctionCatalogue.h"
@@ -55,7 +56,7 @@ bool isEmpty(const KeyFunctionRecord& record) {
 // The macros the keys use, in the order of first use, taken from the image's slots.
 class UsedMacros {
   public:
-    UsedMacros(const SettingsImage& image, const MacroLibrary& library, std::vector<std::string>& warnings)
+    UsedMacros(const SettingsImage& image, const MacroLibrary& library, std::vector<Message>& warnings)
         : image_(image), library_(library), warnings_(warnings) {}
 
     // The name of the macro in slot `slot`, or nothing when its events have no readable form.
@@ -88,22 +89,20 @@ class UsedMacros {
         if (named && std::ranges::equal(library_[slot].deviceStream(), macro.streams.device)) {
             std::ranges::copy(library_[slot].displayStream(), macro.streams.display.begin());
             if (library_[slot].loopCount() != macro.loops)
-                warnings_.push_back("macro slot " + std::to_string(slot) + " loops " + std::to_string(macro.loops) +
-                                    " times, macro \"" + macro.name + "\" of the library " +
-                                    std::to_string(library_[slot].loopCount()) + "; the file holds the keyboard's");
+                warnings_.push_back({problem_texts::kSlotLoopsDiffer,
+                                     {std::to_string(slot), std::to_string(macro.loops), macro.name,
+                                      std::to_string(library_[slot].loopCount())}});
             return macro;
         }
         if (named)
-            warnings_.push_back("macro slot " + std::to_string(slot) + " differs from macro \"" + macro.name +
-                                "\" of the library; the file holds the keyboard's events");
+            warnings_.push_back({problem_texts::kSlotDiffers, {std::to_string(slot), macro.name}});
         // The keyboard's stream names usages; the file names keys: the first key of each usage.
         macro.streams.display = macro.streams.device;
         for (const MacroEvent& event : macroEvents(macro.streams)) {
             const auto codes = codesOfUsage(event.deviceKey, 0);
             if (codes.empty()) {
-                warnings_.push_back("macro slot " + std::to_string(slot) + " holds the usage " +
-                                    entryText({event.deviceKey, 0, 0, 0}).substr(0, 2) +
-                                    " that no key name stands for; keys bound to it are left out");
+                warnings_.push_back({problem_texts::kSlotUsageUnnamed,
+                                     {std::to_string(slot), entryText({event.deviceKey, 0, 0, 0}).substr(0, 2)}});
                 return std::nullopt;
             }
             macro.streams.display[event.position + 1] = codes.front();
@@ -113,7 +112,7 @@ class UsedMacros {
 
     const SettingsImage& image_;
     const MacroLibrary& library_;
-    std::vector<std::string>& warnings_;
+    std::vector<Message>& warnings_;
     std::map<std::size_t, std::optional<std::string>> names_;
     std::vector<MacroDefinition> macros_;
 };
@@ -238,9 +237,9 @@ ConfigWriting writeConfigFile(const Settings& settings, const MacroLibrary& libr
         if (setting->inRange(value))
             values[setting->name] = value;
         else
-            writing.warnings.push_back("settings." + std::string(setting->name) + ": " + std::to_string(value) +
-                                       " is out of range " + std::to_string(setting->min) + ".." +
-                                       std::to_string(setting->max) + "; left out");
+            writing.warnings.push_back({problem_texts::kSettingLeftOut,
+                                        {std::string(setting->name), std::to_string(value),
+                                         std::to_string(setting->min), std::to_string(setting->max)}});
     }
     document["settings"] = std::move(values);
 
@@ -262,8 +261,8 @@ ConfigWriting writeConfigFile(const Settings& settings, const MacroLibrary& libr
 
         const KeyDescription description = describer.describe(key);
         if (!description.describable)
-            writing.warnings.push_back("key " + keyIndexText(key) + ": its entry " + entryText(entryAt(image, slot)) +
-                                       " has no function words; the file gives it its factory function");
+            writing.warnings.push_back(
+                {problem_texts::kEntryUndescribed, {keyIndexText(key), entryText(entryAt(image, slot))}});
         if (!description.function && enabled) continue;
         Json item = Json::object();
         item["key"] = keyIndexText(key);
@@ -298,7 +297,7 @@ ConfigFileRead readConfigFile(std::string_view text, const MacroLibrary& library
                 std::string names;
                 for (const SettingDescriptor* known : kSettingDescriptors)
                     names += (names.empty() ? "" : ", ") + std::string(known->name);
-                problems.push_back({path, "unknown setting (settings: " + names + ")"});
+                problems.push_back({path, {problem_texts::kUnknownSetting, {names}}});
                 continue;
             }
             if (const auto number = wholeNumber(value, path, setting->min, setting->max, problems)) {
@@ -331,7 +330,7 @@ ConfigFileRead readConfigFile(std::string_view text, const MacroLibrary& library
         }
         for (std::size_t i = 0; i < macro_layout::kMaxMacros; ++i)
             if (!library[i].isFree() && library[i].name() == name) return static_cast<int>(i);
-        return Result<int>::failure("no macro named \"" + std::string(name) + "\" in the file's macros or the library");
+        return Result<int>::failure(Message(problem_texts::kNoMacroNamed, {std::string(name)}));
     };
 
     if (const auto keys = document->find("keys"); keys != document->end() && isArray(*keys, "keys", problems)) {
@@ -344,16 +343,16 @@ ConfigFileRead readConfigFile(std::string_view text, const MacroLibrary& library
             KeyImport key;
             bool good = true;
             if (!item.contains("key")) {
-                problems.push_back({memberPath(at, "key"), "missing"});
+                problems.push_back({memberPath(at, "key"), problem_texts::kMissing});
                 good = false;
             } else if (const auto name = textValue(item["key"], memberPath(at, "key"), problems)) {
                 const auto index = parseKeyIndex(*name);
                 if (!index) {
-                    problems.push_back({memberPath(at, "key"), index.error()});
+                    problems.push_back({memberPath(at, "key"), index.message()});
                     good = false;
                 } else if (const auto [it, fresh] = listed.emplace(*index, i); !fresh) {
-                    problems.push_back({memberPath(at, "key"), "the key is listed in " + elementPath("keys", it->second) +
-                                                                   " already"});
+                    problems.push_back(
+                        {memberPath(at, "key"), {problem_texts::kKeyListedTwice, {elementPath("keys", it->second)}}});
                     good = false;
                 } else {
                     key.key = *index;
@@ -366,16 +365,16 @@ ConfigFileRead readConfigFile(std::string_view text, const MacroLibrary& library
                 if (const auto words = textValue(item["function"], path, problems)) {
                     KeyAssignmentResult result;
                     if (words->find('\0') != std::string::npos) {
-                        problems.push_back({path, "a function cannot hold a NUL character"});
+                        problems.push_back({path, problem_texts::kFunctionHoldsNul});
                         good = false;
                     } else if (const Status parsed = parseKeyFunction(*words, result, syntax); !parsed) {
-                        problems.push_back({path, parsed.error()});
+                        problems.push_back({path, parsed.message()});
                         good = false;
                     } else if (result.keyCount != kKeyCountRestore) {
                         std::error_code error;
                         if (isHostAction(result.resultKind) &&
                             !std::filesystem::exists(pathFromUtf8(result.actionPath), error))
-                            import.warnings.push_back(path + ": " + result.actionPath + " does not exist here");
+                            import.warnings.push_back({problem_texts::kActionPathMissing, {path, result.actionPath}});
                         key.function = result;
                     }
                 } else {

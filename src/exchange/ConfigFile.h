@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Message.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/MacroFile.h"
 #include "keys/KeyAssignment.h"
@@ -34,7 +35,7 @@ namespace tarnholt::exchange {
 // library's macro of that index).
 struct ConfigWriting {
     std::string text;
-    std::vector<std::string> warnings;
+    std::vector<Message> warnings;
 };
 ConfigWriting writeConfigFile(const Settings& settings, const MacroLibrary& library);
 
@@ -49,7 +50,7 @@ struct ConfigImport {
     std::vector<KeyImport> keys;
     MacroImport macros;
     // Not problems: host action paths that name nothing on this machine.
-    std::vector<std::string> warnings;
+    std::vector<Message> warnings;
 };
 
 struct ConfigFileRead {

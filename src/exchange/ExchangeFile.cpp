@@ -6,25 +6,32 @@
 
 #include "common/AtomicFile.h"
 #include "common/PathText.h"
+#include "exchange/ProblemTexts.h"
 
 namespace tarnholt::exchange {
 
-std::string Problem::text() const {
-    return path.empty() ? message : path + ": " + message;
+std::string Problem::text(Language language) const {
+    if (path.empty()) return message.in(language);
+    return Message(problem_texts::kAtPath, {path, message.in(language)}).in(language);
 }
 
-std::string problemsText(const Problems& problems) {
+std::string problemsText(const Problems& problems, Language language) {
     std::string text;
     for (const Problem& problem : problems)
-        text += problem.text() + "\n";
+        text += problem.text(language) + "\n";
     return text;
 }
 
-namespace {
-std::string tooLarge() {
-    return "the file is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB";
+std::string messagesText(const std::vector<Message>& messages, Language language) {
+    std::string text;
+    for (const Message& message : messages)
+        text += message.in(language) + "\n";
+    return text;
 }
-}  // namespace
+
+Message tooLargeMessage() {
+    return {problem_texts::kTooLarge, {std::to_string(kMaxFileBytes / (1024 * 1024))}};
+}
 
 Result<std::string> readExchangeText(std::istream& in) {
     std::string text;
@@ -32,18 +39,18 @@ Result<std::string> readExchangeText(std::istream& in) {
     while (in) {
         in.read(buffer, sizeof buffer);
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxFileBytes) return Result<std::string>::failure(tooLarge());
+        if (text.size() > kMaxFileBytes) return Result<std::string>::failure(tooLargeMessage());
     }
-    if (in.bad()) return Result<std::string>::failure("it could not be read");
+    if (in.bad()) return Result<std::string>::failure(Message(problem_texts::kUnreadable));
     return text;
 }
 
 Result<std::string> readExchangeFile(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxFileBytes) return Result<std::string>::failure(tooLarge());
+    if (!error && size > kMaxFileBytes) return Result<std::string>::failure(tooLargeMessage());
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<std::string>::failure("cannot open " + pathToUtf8(path));
+    if (!in) return Result<std::string>::failure(Message(problem_texts::kCannotOpen, {pathToUtf8(path)}));
     return readExchangeText(in);
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/InterfaceText.h"
+#include "common/Message.h"
 #include "common/Result.h"
 
 namespace tarnholt::exchange {
@@ -22,19 +24,22 @@ inline constexpr int kFormatVersion = 1;
 inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 // One thing wrong with a file, named by its JSON path ("keys[3].function"); an empty path is the
-// file as a whole.
+// file as a whole. It reads in either language; the path stays as the file writes it.
 struct Problem {
     std::string path;
-    std::string message;
-    std::string text() const;  // "keys[3].function: unknown function …"
+    Message message;
+    // "keys[3].function: unknown function …"; English unless asked (the command line, logs).
+    std::string text(Language language = Language::English) const;
     bool operator==(const Problem&) const = default;
 };
 using Problems = std::vector<Problem>;
 // One problem per line.
-std::string problemsText(const Problems& problems);
+std::string problemsText(const Problems& problems, Language language = Language::English);
+// Warnings, one per line.
+std::string messagesText(const std::vector<Message>& messages, Language language = Language::English);
 
 // The whole text of a stream or file, or a failure when it holds more than kMaxFileBytes or
-// cannot be read.
+// cannot be read (the failure reads in either language, see Status).
 Result<std::string> readExchangeText(std::istream& in);
 Result<std::string> readExchangeFile(const std::filesystem::path& path);
 // Replaces the file whole (never half-written).

@@ -1,6 +1,9 @@
 #include "exchange/ExchangeJson.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "exchange/ProblemTexts.h"
 
 namespace tarnholt::exchange {
 
@@ -56,10 +59,24 @@ void layout(const Json& value, int depth, std::string& out) {
     out += "\n" + std::string(static_cast<std::size_t>(2 * depth), ' ') + (object ? "}" : "]");
 }
 
-const char* typeName(const Json& value) {
-    if (value.is_number()) return "a number";
-    if (value.is_string()) return "a text";
-    return value.type_name();
+Text typeName(const Json& value) {
+    if (value.is_number()) return problem_texts::kANumber;
+    if (value.is_string()) return problem_texts::kAText;
+    if (value.is_null()) return problem_texts::kNull;
+    if (value.is_boolean()) return problem_texts::kABoolean;
+    if (value.is_object()) return problem_texts::kAnObject;
+    if (value.is_array()) return problem_texts::kAList;
+    return problem_texts::kOtherValue;
+}
+
+// "parse error at line 3, column 7: …": the line and column, or nothing.
+std::optional<std::pair<std::string, std::string>> lineAndColumn(const std::string& what) {
+    const std::size_t line = what.find("at line ");
+    const std::size_t column = what.find(", column ", line);
+    if (line == std::string::npos || column == std::string::npos) return std::nullopt;
+    const std::size_t lineStart = line + 8, columnStart = column + 9;
+    const std::size_t columnEnd = what.find_first_not_of("0123456789", columnStart);
+    return std::pair{what.substr(lineStart, column - lineStart), what.substr(columnStart, columnEnd - columnStart)};
 }
 }  // namespace
 
@@ -71,7 +88,7 @@ std::string layoutDocument(const Json& document) {
 
 std::optional<Json> openDocument(std::string_view text, std::string_view format, Problems& problems) {
     if (text.size() > kMaxFileBytes) {
-        problems.push_back({"", "the file is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB"});
+        problems.push_back({"", tooLargeMessage()});
         return std::nullopt;
     }
     Json root;
@@ -82,36 +99,35 @@ std::optional<Json> openDocument(std::string_view text, std::string_view format,
         std::string what = error.what();
         if (const auto close = what.find("] "); what.starts_with("[") && close != std::string::npos)
             what.erase(0, close + 2);
-        problems.push_back({"", "not JSON: " + what});
+        if (const auto at = lineAndColumn(what))
+            problems.push_back({"", {problem_texts::kNotJsonAt, {what, at->first, at->second}}});
+        else
+            problems.push_back({"", {problem_texts::kNotJson, {what}}});
         return std::nullopt;
     }
     if (!root.is_object()) {
-        problems.push_back({"", "not a " + std::string(format) + " file: the top level is " + typeName(root) +
-                                    ", not an object"});
+        problems.push_back({"", {problem_texts::kNotAnObject, {std::string(format), typeName(root)}}});
         return std::nullopt;
     }
     const std::size_t before = problems.size();
     const auto formatIt = root.find("format");
     if (formatIt == root.end()) {
-        problems.push_back({"format", "missing; a " + std::string(format) + " file says \"format\": \"" +
-                                          std::string(format) + "\""});
+        problems.push_back({"format", {problem_texts::kFormatMissing, {std::string(format)}}});
     } else if (!formatIt->is_string() || formatIt->get_ref<const std::string&>() != format) {
-        problems.push_back({"format", "this is not a " + std::string(format) + " file (it says " +
-                                          formatIt->dump() + ")"});
+        problems.push_back({"format", {problem_texts::kWrongFormat, {std::string(format), formatIt->dump()}}});
     }
     const auto versionIt = root.find("version");
     if (versionIt == root.end()) {
-        problems.push_back({"version", "missing"});
+        problems.push_back({"version", problem_texts::kMissing});
     } else if (!versionIt->is_number_integer()) {
-        problems.push_back({"version", "must be a whole number, not " + versionIt->dump()});
+        problems.push_back({"version", {problem_texts::kVersionNotNumber, {versionIt->dump()}}});
     } else {
         const auto version = versionIt->get<long long>();
         if (version > kFormatVersion)
-            problems.push_back({"version", "version " + std::to_string(version) +
-                                               " is newer than this tool reads (up to " +
-                                               std::to_string(kFormatVersion) + "); update the tool"});
+            problems.push_back({"version", {problem_texts::kVersionTooNew,
+                                            {std::to_string(version), std::to_string(kFormatVersion)}}});
         else if (version < 1)
-            problems.push_back({"version", "there is no version " + std::to_string(version)});
+            problems.push_back({"version", {problem_texts::kNoSuchVersion, {std::to_string(version)}}});
     }
     if (problems.size() != before) return std::nullopt;
     return root;
@@ -124,7 +140,7 @@ void checkMembers(const Json& object, const std::string& path, std::initializer_
         std::string list;
         for (const std::string_view k : known)
             list += (list.empty() ? "" : ", ") + std::string(k);
-        problems.push_back({memberPath(path, name), "unknown member (known: " + list + ")"});
+        problems.push_back({memberPath(path, name), {problem_texts::kUnknownMember, {list}}});
     }
 }
 
@@ -132,17 +148,17 @@ std::optional<long long> wholeNumber(const Json& value, const std::string& path,
                                      Problems& problems) {
     const std::string range = std::to_string(min) + ".." + std::to_string(max);
     if (!value.is_number_integer()) {
-        problems.push_back({path, "must be a whole number " + range + ", not " + value.dump()});
+        problems.push_back({path, {problem_texts::kNotWholeNumber, {range, value.dump()}}});
         return std::nullopt;
     }
     // Unsigned values above the signed range are out of range too.
     if (value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(max)) {
-        problems.push_back({path, value.dump() + " is out of range " + range});
+        problems.push_back({path, {problem_texts::kOutOfRange, {value.dump(), range}}});
         return std::nullopt;
     }
     const auto number = value.get<long long>();
     if (number < min || number > max) {
-        problems.push_back({path, value.dump() + " is out of range " + range});
+        problems.push_back({path, {problem_texts::kOutOfRange, {value.dump(), range}}});
         return std::nullopt;
     }
     return number;
@@ -150,7 +166,7 @@ std::optional<long long> wholeNumber(const Json& value, const std::string& path,
 
 std::optional<std::string> textValue(const Json& value, const std::string& path, Problems& problems) {
     if (!value.is_string()) {
-        problems.push_back({path, std::string("must be a text, not ") + typeName(value)});
+        problems.push_back({path, {problem_texts::kNotText, {typeName(value)}}});
         return std::nullopt;
     }
     return value.get<std::string>();
@@ -158,7 +174,7 @@ std::optional<std::string> textValue(const Json& value, const std::string& path,
 
 std::optional<bool> truthValue(const Json& value, const std::string& path, Problems& problems) {
     if (!value.is_boolean()) {
-        problems.push_back({path, std::string("must be true or false, not ") + value.dump()});
+        problems.push_back({path, {problem_texts::kNotTruth, {value.dump()}}});
         return std::nullopt;
     }
     return value.get<bool>();
@@ -166,13 +182,13 @@ std::optional<bool> truthValue(const Json& value, const std::string& path, Probl
 
 bool isObject(const Json& value, const std::string& path, Problems& problems) {
     if (value.is_object()) return true;
-    problems.push_back({path, std::string("must be an object, not ") + typeName(value)});
+    problems.push_back({path, {problem_texts::kNotObject, {typeName(value)}}});
     return false;
 }
 
 bool isArray(const Json& value, const std::string& path, Problems& problems) {
     if (value.is_array()) return true;
-    problems.push_back({path, std::string("must be a list, not ") + typeName(value)});
+    problems.push_back({path, {problem_texts::kNotList, {typeName(value)}}});
     return false;
 }
 

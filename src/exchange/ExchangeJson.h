@@ -19,6 +19,9 @@ using Json = nlohmann::ordered_json;
 std::string memberPath(const std::string& path, std::string_view name);
 std::string elementPath(const std::string& path, std::size_t index);
 
+// "the file is larger than 1 MB".
+Message tooLargeMessage();
+
 // A new document of that format and this build's version.
 Json newDocument(std::string_view format);
 // The document as the files hold it: indented, and from the second level on an object or list

@@ -5,6 +5,7 @@
 
 #include "common/Utf16.h"
 #include "exchange/MacroJsonText.h"
+#include "exchange/ProblemTexts.h"
 #include "keycodes/KeyCodeTable.h"
 #include "keys/KeyAssignmentText.h"
 
@@ -69,7 +70,7 @@ std::optional<std::uint8_t> eventCode(const Json& event, const std::string& path
         if (!name) return std::nullopt;
         const auto code = codeNamed(*name);
         if (!code) {
-            problems.push_back({memberPath(path, "key"), code.error()});
+            problems.push_back({memberPath(path, "key"), code.message()});
             return std::nullopt;
         }
         return *code;
@@ -78,7 +79,7 @@ std::optional<std::uint8_t> eventCode(const Json& event, const std::string& path
     if (!word) return std::nullopt;
     for (const MouseButton& button : kMouseButtons)
         if (*word == button.word) return button.code;
-    problems.push_back({memberPath(path, "mouse"), "unknown mouse button \"" + *word + "\" (" + mouseWords() + ")"});
+    problems.push_back({memberPath(path, "mouse"), {problem_texts::kUnknownMouseButton, {*word, mouseWords()}}});
     return std::nullopt;
 }
 
@@ -131,15 +132,15 @@ std::optional<MacroDefinition> readMacro(const Json& value, const std::string& p
 
     const std::string namePath = memberPath(path, "name");
     if (!value.contains("name")) {
-        problems.push_back({namePath, "missing"});
+        problems.push_back({namePath, problem_texts::kMissing});
     } else if (const auto name = textValue(value["name"], namePath, problems)) {
         if (name->empty())
-            problems.push_back({namePath, "a macro needs a name"});
+            problems.push_back({namePath, problem_texts::kNameEmpty});
         else if (name->find('\0') != std::string::npos)
-            problems.push_back({namePath, "a name cannot hold a NUL character"});
+            problems.push_back({namePath, problem_texts::kNameHoldsNul});
         else if (utf8ToUtf16(*name).size() > macro_layout::kMaxNameUnits)
-            problems.push_back({namePath, "a name holds at most " + std::to_string(macro_layout::kMaxNameUnits) +
-                                              " characters"});
+            problems.push_back(
+                {namePath, {problem_texts::kNameTooLong, {std::to_string(macro_layout::kMaxNameUnits)}}});
         macro.name = *name;
     }
     if (value.contains("loops")) {
@@ -149,7 +150,7 @@ std::optional<MacroDefinition> readMacro(const Json& value, const std::string& p
 
     const std::string eventsPath = memberPath(path, "events");
     if (!value.contains("events")) {
-        problems.push_back({eventsPath, "missing (an empty macro has \"events\": [])"});
+        problems.push_back({eventsPath, problem_texts::kEventsMissing});
     } else if (const Json& events = value["events"]; isArray(events, eventsPath, problems)) {
         std::size_t end = 0;
         bool fits = true;
@@ -161,14 +162,15 @@ std::optional<MacroDefinition> readMacro(const Json& value, const std::string& p
             const bool isDelay = event.contains("delay_ms");
             const int kinds = (isDelay ? 1 : 0) + (event.contains("key") ? 1 : 0) + (event.contains("mouse") ? 1 : 0);
             if (kinds != 1) {
-                problems.push_back({at, "an event is one of {\"key\": NAME, \"down\": true|false}, "
-                                        "{\"mouse\": " + mouseWords() + ", \"down\": true|false}, {\"delay_ms\": N}"});
+                problems.push_back({at, {problem_texts::kNotAnEvent,
+                                         {"{\"key\": NAME, \"down\": true|false}, {\"mouse\": " + mouseWords() +
+                                          ", \"down\": true|false}, {\"delay_ms\": N}"}}});
                 continue;
             }
             if (isDelay) {
                 checkMembers(event, at, {"delay_ms"}, problems);
-                if (delay) problems.push_back({at, "two delays in a row; give one"});
-                if (i + 1 == events.size()) problems.push_back({at, "a delay must be followed by a key or mouse event"});
+                if (delay) problems.push_back({at, problem_texts::kTwoDelays});
+                if (i + 1 == events.size()) problems.push_back({at, problem_texts::kDelayAtEnd});
                 if (const auto ms = wholeNumber(event["delay_ms"], memberPath(at, "delay_ms"), 0,
                                                 macro_event::kMaxDelay, problems))
                     delay = static_cast<std::uint16_t>(*ms);
@@ -180,7 +182,7 @@ std::optional<MacroDefinition> readMacro(const Json& value, const std::string& p
             const auto code = eventCode(event, at, problems);
             std::optional<bool> down;
             if (!event.contains("down"))
-                problems.push_back({memberPath(at, "down"), "missing (true: pressed, false: released)"});
+                problems.push_back({memberPath(at, "down"), problem_texts::kDownMissing});
             else
                 down = truthValue(event["down"], memberPath(at, "down"), problems);
             if (code && down && fits)
@@ -188,9 +190,9 @@ std::optional<MacroDefinition> readMacro(const Json& value, const std::string& p
             delay.reset();
         }
         if (!fits)
-            problems.push_back({eventsPath, "the events need " + std::to_string(neededBytes(events)) +
-                                                " bytes; a macro holds " +
-                                                std::to_string(macro_layout::kStreamSize)});
+            problems.push_back({eventsPath, {problem_texts::kEventsTooLong,
+                                             {std::to_string(neededBytes(events)),
+                                              std::to_string(macro_layout::kStreamSize)}}});
     }
     if (problems.size() != before) return std::nullopt;
     return macro;
@@ -208,8 +210,8 @@ std::optional<MacroImport> readMacroList(const Json* list, const std::string& pa
         auto macro = readMacro((*list)[i], at, problems);
         if (!macro) continue;
         if (const auto [it, fresh] = seen.emplace(macro->name, i); !fresh) {
-            problems.push_back({memberPath(at, "name"), "\"" + macro->name + "\" is the name of " +
-                                                         elementPath(path, it->second) + " too"});
+            problems.push_back(
+                {memberPath(at, "name"), {problem_texts::kNameTwice, {macro->name, elementPath(path, it->second)}}});
             continue;
         }
         import.macros.push_back(std::move(*macro));
@@ -241,9 +243,8 @@ std::optional<MacroImport> readMacroList(const Json* list, const std::string& pa
             const auto owner = std::ranges::find(taken, candidate, &Taken::name);
             if (owner == taken.end()) {
                 if (utf8ToUtf16(candidate).size() > macro_layout::kMaxNameUnits) {
-                    problems.push_back({memberPath(elementPath(path, i), "name"),
-                                        "the library has another macro of this name, and \"" + candidate +
-                                            "\" is too long for a name"});
+                    problems.push_back(
+                        {memberPath(elementPath(path, i), "name"), {problem_texts::kRenamedTooLong, {candidate}}});
                     break;
                 }
                 const std::size_t index = used < freeRecords.size() ? freeRecords[used] : macro_layout::kRecordCount;
@@ -259,9 +260,9 @@ std::optional<MacroImport> readMacroList(const Json* list, const std::string& pa
     }
     if (problems.size() != before) return std::nullopt;
     if (missing > 0) {
-        problems.push_back({path, std::to_string(used) + " new macros do not fit: the keyboard holds " +
-                                      std::to_string(macro_layout::kMaxMacros) + " and the library has " +
-                                      std::to_string(held) + " of them"});
+        problems.push_back({path, {problem_texts::kTooManyMacros,
+                                   {std::to_string(used), std::to_string(macro_layout::kMaxMacros),
+                                    std::to_string(held)}}});
         return std::nullopt;
     }
     return import;
@@ -283,7 +284,7 @@ MacroFileRead readMacroFile(std::string_view text, const MacroLibrary& library) 
     checkMembers(*document, "", {"format", "version", "macros"}, read.problems);
     const auto list = document->find("macros");
     if (list == document->end()) {
-        read.problems.push_back({"macros", "missing"});
+        read.problems.push_back({"macros", problem_texts::kMissing});
         return read;
     }
     auto import = readMacroList(&*list, "macros", library, read.problems);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/Message.h"
 #include "common/PathText.h"
 #include "common/Utf16.h"
 #include "keycodes/KeyCodeTable.h"
@@ -16,6 +17,28 @@
 namespace tarnholt {
 
 namespace {
+
+// What is wrong with a text, in both languages; the values put in ({0}, …) are the text's own
+// words, names, codes and numbers. The English is what the command line prints.
+constexpr Text kNoKeyNamed{"没有名为 \"{0}\" 的按键（\"tarnholt-cli keycodes\" 列出所有名称；也可以写代码 \"0xNN\"）",
+                           "no key is named \"{0}\" (tarnholt-cli keycodes lists the names; 0xNN gives a code)"};
+constexpr Text kNameOfSeveralCodes{"\"{0}\" 是多个按键的名称：{1}；请改写代码",
+                                   "\"{0}\" names several keys: {1}; give the code instead"};
+constexpr Text kCodeNotAssignable{"按键 {0} 不能被指定", "the key {0} cannot be assigned"};
+constexpr Text kKeyIndexRange{"按键序号为 0..{0}", "a key index is 0..{0}"};
+constexpr Text kNoKeyOfKeyboard{"键盘上没有按键 \"{0}\"：请写按键序号 0..{1}、按键名称或代码 \"0xNN\"",
+                                "no key of the keyboard is \"{0}\": give a key index 0..{1}, a key name or a code 0xNN"};
+constexpr Text kNameOfSeveralKeys{"\"{0}\" 是多个按键的名称：{1}；请改写按键序号",
+                                  "\"{0}\" names several keys: {1}; give the key index instead"};
+constexpr Text kPathMissing{"冒号后缺少路径", "a path is missing after the colon"};
+constexpr Text kPathDoesNotExist{"{0} 不存在", "{0} does not exist"};
+constexpr Text kPathNotFolder{"{0} 不是文件夹", "{0} is not a folder"};
+constexpr Text kPathNotAbsolute{"路径 {0} 不是绝对路径", "the path {0} is not absolute"};
+constexpr Text kPathTooLong{"路径最多 {0} 个字符", "a path can hold at most {0} characters"};
+constexpr Text kUnknownFunction{"未知的功能 \"{0}\"；可用的功能：{1}", "unknown function \"{0}\"; the functions are {1}"};
+constexpr Text kComboSize{"组合键由两个或三个按键组成，用 + 连接", "a combination has two or three keys, joined by +"};
+constexpr Text kMacroNumberRange{"宏编号为 0..{0}", "a macro number is 0..{0}"};
+constexpr Text kUnknownLabel{"未知的功能名称 \"{0}\"；可用的名称：{1}", "unknown function label \"{0}\"; the labels are {1}"};
 
 // The forms the syntax takes, for messages.
 std::string functionForms(const KeyFunctionSyntax& syntax) {
@@ -38,6 +61,10 @@ constexpr HostActionForm kHostActionForms[] = {
     {KeyFunctionKind::OpenFile, "file"},
     {KeyFunctionKind::OpenFolder, "folder"},
 };
+
+Message macroNumberRange() {
+    return {kMacroNumberRange, {std::to_string(image_layout::kMacroSlotCount - 1)}};
+}
 
 std::string hexCode(std::uint8_t code) {
     char text[8];
@@ -83,14 +110,10 @@ std::string describeCodes(const std::vector<std::uint8_t>& codes) {
 
 Result<std::uint8_t> codeNamed(std::string_view name) {
     const std::vector<std::uint8_t> codes = codesNamed(name);
-    if (codes.empty())
-        return Result<std::uint8_t>::failure("no key is named \"" + std::string(name) +
-                                             "\" (tarnholt-cli keycodes lists the names; 0xNN gives a code)");
+    if (codes.empty()) return Result<std::uint8_t>::failure(Message(kNoKeyNamed, {std::string(name)}));
     if (codes.size() > 1)
-        return Result<std::uint8_t>::failure("\"" + std::string(name) + "\" names several keys: " +
-                                             describeCodes(codes) + "; give the code instead");
-    if (usageOf(codes[0]) == 0)
-        return Result<std::uint8_t>::failure("the key " + hexCode(codes[0]) + " cannot be assigned");
+        return Result<std::uint8_t>::failure(Message(kNameOfSeveralCodes, {std::string(name), describeCodes(codes)}));
+    if (usageOf(codes[0]) == 0) return Result<std::uint8_t>::failure(Message(kCodeNotAssignable, {hexCode(codes[0])}));
     return codes[0];
 }
 
@@ -104,24 +127,23 @@ namespace {
 
 Status setHostAction(KeyFunctionKind kind, std::string_view pathText, KeyAssignmentResult& result,
                      bool mustExist) {
-    if (pathText.empty()) return Status::failure("a path is missing after the colon");
+    if (pathText.empty()) return Status::failure(Message(kPathMissing));
     std::error_code error;
     std::filesystem::path path = pathFromUtf8(pathText);
     if (mustExist) {
         path = std::filesystem::absolute(path, error);
         if (error || !std::filesystem::exists(path, error))
-            return Status::failure(std::string(pathText) + " does not exist");
+            return Status::failure(Message(kPathDoesNotExist, {std::string(pathText)}));
         if (kind == KeyFunctionKind::OpenFolder && !std::filesystem::is_directory(path, error))
-            return Status::failure(std::string(pathText) + " is not a folder");
+            return Status::failure(Message(kPathNotFolder, {std::string(pathText)}));
         path = path.lexically_normal();
     } else if (!path.is_absolute()) {
-        return Status::failure("the path " + std::string(pathText) + " is not absolute");
+        return Status::failure(Message(kPathNotAbsolute, {std::string(pathText)}));
     }
     std::string text = pathToUtf8(path);
     // The key's record holds 255 UTF-16 units; a cut path would start something else.
     if (utf8ToUtf16(text).size() > record_layout::kMaxPathUnits)
-        return Status::failure("a path can hold at most " + std::to_string(record_layout::kMaxPathUnits) +
-                               " characters");
+        return Status::failure(Message(kPathTooLong, {std::to_string(record_layout::kMaxPathUnits)}));
     result.resultKind = static_cast<std::uint8_t>(kind);
     result.actionPath = std::move(text);
     return Status::success();
@@ -145,7 +167,7 @@ std::vector<std::uint8_t> codesNamed(std::string_view name) {
 Result<std::uint8_t> parseKeyIndex(std::string_view text) {
     if (const auto index = parseNumber<unsigned>(text)) {
         if (*index < kKeyCount) return static_cast<std::uint8_t>(*index);
-        return Result<std::uint8_t>::failure("a key index is 0.." + std::to_string(kKeyCount - 1));
+        return Result<std::uint8_t>::failure(Message(kKeyIndexRange, {std::to_string(kKeyCount - 1)}));
     }
     const std::vector<std::uint8_t> codes = codesNamed(text);
     std::vector<std::uint8_t> keys;
@@ -154,14 +176,13 @@ Result<std::uint8_t> parseKeyIndex(std::string_view text) {
             if (recordKeyCodes[key] == code) keys.push_back(static_cast<std::uint8_t>(key));
     if (keys.size() == 1) return keys[0];
     if (keys.empty())
-        return Result<std::uint8_t>::failure("no key of the keyboard is \"" + std::string(text) +
-                                             "\": give a key index 0..107, a key name or a code 0xNN");
+        return Result<std::uint8_t>::failure(
+            Message(kNoKeyOfKeyboard, {std::string(text), std::to_string(kKeyCount - 1)}));
     std::string list;
     for (const std::uint8_t key : keys)
         list += (list.empty() ? "" : ", ") + std::to_string(key) + " (" +
                 describeCodes({recordKeyCodes[key]}) + ")";
-    return Result<std::uint8_t>::failure("\"" + std::string(text) + "\" names several keys: " + list +
-                                         "; give the key index instead");
+    return Result<std::uint8_t>::failure(Message(kNameOfSeveralKeys, {std::string(text), list}));
 }
 
 std::string keyIndexText(std::uint8_t key) {
@@ -184,8 +205,7 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result, cons
     }
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
-        return Status::failure("unknown function \"" + std::string(text) + "\"; the functions are " +
-                               functionForms(syntax));
+        return Status::failure(Message(kUnknownFunction, {std::string(text), functionForms(syntax)}));
     const std::string_view form = text.substr(0, colon);
     const std::string_view value = text.substr(colon + 1);
 
@@ -201,7 +221,7 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result, cons
             rest = rest.substr(plus + 1);
         }
         if (form == "combo" && (codes.size() < 2 || codes.size() > 3))
-            return Status::failure("a combination has two or three keys, joined by +");
+            return Status::failure(Message(kComboSize));
         result.resultKind = static_cast<std::uint8_t>(form == "key" ? KeyFunctionKind::SingleKey
                                                                     : KeyFunctionKind::KeyCombination);
         result.keyBuffer.fill(0);
@@ -213,16 +233,13 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result, cons
         const auto number = syntax.macroNumbers ? parseNumber<int>(value) : std::nullopt;
         int index = number.value_or(-1);
         if (!number) {
-            if (!syntax.macroNamed || value.empty())
-                return Status::failure("a macro number is 0.." +
-                                       std::to_string(image_layout::kMacroSlotCount - 1));
+            if (!syntax.macroNamed || value.empty()) return Status::failure(macroNumberRange());
             const Result<int> named = syntax.macroNamed(value);
             if (!named) return named.status();
             index = *named;
         }
         if (index < 0 || index >= static_cast<int>(image_layout::kMacroSlotCount))
-            return Status::failure("a macro number is 0.." +
-                                   std::to_string(image_layout::kMacroSlotCount - 1));
+            return Status::failure(macroNumberRange());
         result.resultKind = static_cast<std::uint8_t>(KeyFunctionKind::MacroKey);
         result.macroIndex = index;
         return Status::success();
@@ -232,8 +249,7 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result, cons
             std::string labels;
             for (const auto& function : functionCatalogue())
                 labels += (labels.empty() ? "" : ", ") + std::string(function.label);
-            return Status::failure("unknown function label \"" + std::string(value) + "\"; the labels are " +
-                                   labels);
+            return Status::failure(Message(kUnknownLabel, {std::string(value), labels}));
         }
         result.resultKind = static_cast<std::uint8_t>(KeyFunctionKind::CatalogueFunction);
         result.functionName = std::string(value);
@@ -241,8 +257,7 @@ Status parseKeyFunction(std::string_view text, KeyAssignmentResult& result, cons
     }
     for (const HostActionForm& host : kHostActionForms)
         if (form == host.word) return setHostAction(host.kind, value, result, syntax.hostPathMustExist);
-    return Status::failure("unknown function \"" + std::string(text) + "\"; the functions are " +
-                           functionForms(syntax));
+    return Status::failure(Message(kUnknownFunction, {std::string(text), functionForms(syntax)}));
 }
 
 std::optional<std::string> formatKeyFunction(const KeyAssignmentResult& result, const std::string& macroName) {

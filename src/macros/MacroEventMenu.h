@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/InterfaceText.h"
+
 namespace tarnholt {
 
 // The event list's context menu (menu 148), by command id.
@@ -25,7 +27,7 @@ enum class MacroMenuCommand : int {
 };
 
 struct MacroMenuItem {
-    const char* text;
+    Text text;
     std::optional<MacroMenuCommand> command;  // nothing: the item opens a submenu
     std::vector<MacroMenuItem> submenu;
 };

@@ -148,10 +148,9 @@ void MacroManager::newMacro() {
     }
     std::string name;
     for (int n = 1; n <= 98; ++n) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, n < 10 ? macro_texts::kNewNameShort : macro_texts::kNewNameLong,
-                      n);
-        name = buffer;
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", n);
+        name = macro_texts::kNewNamePrefix.str() + number;
         if (std::find(macroNames_.begin(), macroNames_.end(), name) == macroNames_.end()) break;
     }
     const std::size_t row = sortedPosition(name);
@@ -197,13 +196,14 @@ bool MacroManager::addMacro(const MacroRecord& record) {
 
 void MacroManager::deleteMacro() {
     stopCapture();
-    std::string question = macro_texts::kConfirmDelete;
+    std::string question = macro_texts::kConfirmDelete.str();
     if (const auto record = selectedRecordIndex(); record && !keyUse_.boundKeys[*record].empty()) {
         const auto& keys = keyUse_.boundKeys[*record];
         std::string names = keys.front();
         for (std::size_t k = 1; k < keys.size(); ++k)
-            names += (k + 1 == keys.size() ? macro_texts::kKeysLastJoin : macro_texts::kKeysJoin) + keys[k];
-        question += "\n" + names + macro_texts::kKeysLoseMacro;
+            names += (k + 1 == keys.size() ? macro_texts::kKeysLastJoin : macro_texts::kKeysJoin).str() + keys[k];
+        const Text& loses = keys.size() == 1 ? macro_texts::kKeyLosesMacro : macro_texts::kKeysLoseMacro;
+        question += "\n" + names + loses.str();
     }
     if (prompter_.showMessage(question, macro_texts::kCaption, PromptButtons::OkCancel) != PromptAnswer::Ok)
         return;

@@ -1,6 +1,6 @@
 #include "macros/MacroManagerZones.h"
 
-#include "macros/MacroManagerTexts.h"
+#include "macros/MacroManagerCaptions.h"
 
 namespace tarnholt {
 
@@ -12,7 +12,7 @@ constexpr const char* kPaneTicked = "PaneMakingTick.png";
 }  // namespace
 
 const std::array<MacroZoneSpec, kMacroZoneCount>& macroManagerZones() {
-    using namespace macro_texts;
+    using namespace macro_captions;
     static const std::array<MacroZoneSpec, kMacroZoneCount> zones = {{
         {kMacroZoneRecord, 290, 100, 379, 124, {"Record-normal.png", "Record-over.png"}, {}},
         {kMacroZoneRecordDelays,
@@ -21,24 +21,24 @@ const std::array<MacroZoneSpec, kMacroZoneCount>& macroManagerZones() {
          382,
          182,
          {kPane, kPaneTicked},
-         {MacroZoneCaption{kRecordDelaysLine1, 290, 168}, MacroZoneCaption{kRecordDelaysLine2, 290, 184}}},
-        {kMacroZoneLoop, 296, 315, 310, 329, {kPane, kPaneTicked}, {MacroZoneCaption{kLoopCount, 295, 300}}},
-        {kMacroZoneNew, 20, 368, 77, 392, {kButtonNormal, kButtonOver}, {MacroZoneCaption{kNew, 40, 372}}},
+         {&kRecordDelaysLine1, &kRecordDelaysLine2}},
+        {kMacroZoneLoop, 296, 315, 310, 329, {kPane, kPaneTicked}, {&kLoopCount}},
+        {kMacroZoneNew, 20, 368, 77, 392, {kButtonNormal, kButtonOver}, {&kNew}},
         {kMacroZoneDelete,
          80,
          368,
          137,
          392,
          {kButtonNormal, kButtonOver},
-         {MacroZoneCaption{kDelete, 100, 372}}},
-        {kMacroZoneOk, 280, 400, 337, 424, {kButtonNormal, kButtonOver}, {MacroZoneCaption{kOk, 300, 404}}},
+         {&kDelete}},
+        {kMacroZoneOk, 280, 400, 337, 424, {kButtonNormal, kButtonOver}, {&kOk}},
         {kMacroZoneCancel,
          340,
          400,
          397,
          424,
          {kButtonNormal, kButtonOver},
-         {MacroZoneCaption{kCancel, 360, 404}}},
+         {&kCancel}},
     }};
     return zones;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "common/Caption.h"
 #include "common/HitRect.h"
 
 namespace tarnholt {
@@ -20,24 +21,16 @@ enum MacroZone : int {
 };
 inline constexpr int kMacroZoneCount = 7;
 
-struct MacroZoneCaption {
-    const char* text;
-    int x, y;
-};
-
 struct MacroZoneSpec {
     int id;
     HitRect rect;
     const char* images[2];  // files in png/MacroManagement/, by state
-    // The record button's caption depends on the recording state and is not listed here.
-    std::array<std::optional<MacroZoneCaption>, 2> captions;
+    // The captions drawn over it (macro_captions), none when null. The record button's caption
+    // depends on the recording state and is not listed here.
+    std::array<const Caption*, 2> captions;
 };
 
 const std::array<MacroZoneSpec, kMacroZoneCount>& macroManagerZones();
-
-// Where the record button's caption ("开始录制" / "停止录制") is drawn.
-inline constexpr int kRecordCaptionX = 315;
-inline constexpr int kRecordCaptionY = 103;
 
 // The zone containing (x, y), if any.
 std::optional<int> hitTestMacroZone(int x, int y);

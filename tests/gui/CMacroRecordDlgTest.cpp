@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CaptionFit.h"
 #include "GuiTestSupport.h"
+#include "common/TransparentListRules.h"
 #include "controls/CTransparentListBox.h"
 #include "fakes/FakePrompter.h"
+#include "macros/MacroManagerCaptions.h"
+#include "macros/MacroManagerPainter.h"
 #include "macros/MacroStream.h"
 #include "macros/MacroTestSupport.h"
 
@@ -315,6 +319,67 @@ TEST(CMacroRecordDlg, AnEditKeepsTheScrollPositionAndTheLineSelected) {
     EXPECT_EQ(rig.shown(list).size(), lines - 1);
     EXPECT_EQ(list.verticalScrollBar()->value(), 20);
     EXPECT_EQ(list.currentRow(), row);
+}
+
+TEST(CMacroRecordDlg, CaptionsFitTheirRoomInBothLanguages) {
+    expectCaptionsFit(macro_captions::kFixedCaptions, "macro manager");
+    // The bytes in use, at their longest: a full macro.
+    const Caption& used = macro_captions::kBytesUsed;
+    for (Language language : {Language::Chinese, Language::English}) {
+        const std::string text = bytesUsedText(macro_layout::kStreamSize, language);
+        EXPECT_LE(drawnWidth(text, used.height, used.face), used.width) << text;
+    }
+}
+
+TEST(CMacroRecordDlg, ReadsEnglishWithEnglishSet) {
+    const InterfaceLanguageScope english(Language::English);
+    DialogRig rig;
+    EXPECT_EQ(rig.dialog.windowTitle().toStdString(), "Macro manager");
+    std::vector<std::string> names;
+    for (const PaintedArea& area : rig.dialog.paintedAreas())
+        names.push_back(area.name.toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Record", "Record key delays", "Loop count", "New", "Erase", "OK", "Close"}));
+
+    rig.releaseAt(300, 110);  // Record, with no macro to record into
+    ASSERT_EQ(rig.prompter.messages.size(), 1u);
+    EXPECT_EQ(rig.prompter.messages[0].text, "Select a macro to record.\n");
+    EXPECT_EQ(rig.prompter.messages[0].caption, "Macros");
+
+    rig.releaseAt(40, 380);   // New
+    rig.releaseAt(300, 110);  // Record
+    EXPECT_EQ(rig.dialog.paintedAreas().front().name.toStdString(), "Stop");
+    rig.stroke(Qt::Key_Q, 24);  // evdev KEY_Q + 8
+    rig.key(QEvent::KeyPress, Qt::Key_Escape, 9);
+    rig.key(QEvent::KeyRelease, Qt::Key_Escape, 9);
+    EXPECT_EQ(rig.shown(rig.dialog.macroList()), Lines{"Macro_001"});
+    // An event reads as its key and an arrow, in either language.
+    const Lines lines = rig.shown(rig.dialog.eventList());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(listItemLook(ListEditMode::Delay, lines[0]).icon, kPressIcon) << lines[0];
+    EXPECT_EQ(listItemLook(ListEditMode::Delay, lines[1]).icon, kReleaseIcon) << lines[1];
+    EXPECT_TRUE(lines[0].starts_with("Q ") && lines[1].starts_with("Q ")) << lines[0] << lines[1];
+
+    // Both lists' menus.
+    std::vector<std::string> menus;
+    for (CTransparentListBox* list : {&rig.dialog.macroList(), &rig.dialog.eventList()}) {
+        QTimer::singleShot(0, [&] {
+            QMenu* menu = rig.dialog.eventMenu();
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                menus.push_back(action->text().toStdString());
+            menu->close();
+        });
+        const QPointF at(10, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &press);
+    }
+    EXPECT_EQ(menus, (std::vector<std::string>{"Export…", "Import…", "Record before", "Record after",
+                                               "Insert mouse button", "Insert delay", "Delete"}));
+
+    // The picture, to be looked at: the captions in English over the skin.
+    rig.dialog.repaint();
+    EXPECT_TRUE(rig.dialog.grab().save(TARNHOLT_TEST_OUTPUT "/macro-manager-english.png"));
 }
 
 }  // namespace

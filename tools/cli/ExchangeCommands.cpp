@@ -9,6 +9,7 @@
 #include "CliFiles.h"
 #include "CliRegistry.h"
 #include "CliSession.h"
+#include "common/Message.h"
 #include "exchange/ConfigFile.h"
 #include "settings/MacroLibraryFile.h"
 #include "settings/StateFile.h"
@@ -38,8 +39,8 @@ int runExport(CliContext& context) {
     const auto library = readMacroLibrary(context, true);
     if (!library) return kExitUsage;
     const exchange::ConfigWriting writing = exchange::writeConfigFile(session->settings(), *library);
-    for (const std::string& warning : writing.warnings)
-        context.err << "tarnholt-cli: warning: " << warning << "\n";
+    for (const Message& warning : writing.warnings)
+        context.err << "tarnholt-cli: warning: " << warning.in(Language::English) << "\n";
     return writeExchangeOutput(context, file, writing.text) ? kExitOk : kExitUsage;
 }
 
@@ -55,8 +56,8 @@ int runImport(CliContext& context) {
     if (!read.import) {
         return refuseExchangeInput(context, file, read.problems);
     }
-    for (const std::string& warning : read.import->warnings)
-        context.err << "tarnholt-cli: warning: " << warning << "\n";
+    for (const Message& warning : read.import->warnings)
+        context.err << "tarnholt-cli: warning: " << warning.in(Language::English) << "\n";
 
     auto session = CliSession::open(context);
     if (!session) return session.exitCode;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <string_view>
 #include <memory>
 #include <string>
 
@@ -90,7 +93,7 @@ TEST(ConfigFile, ExportThenImportOnAFactoryKeyboardGivesBackEveryRegion) {
     const auto originalKeys = std::make_unique<KeyFunctionTable>(settings->keyFunctionTable);
 
     const ConfigWriting writing = writeConfigFile(*settings, *library);
-    EXPECT_TRUE(writing.warnings.empty()) << writing.warnings.front();
+    EXPECT_TRUE(writing.warnings.empty()) << messagesText(writing.warnings);
 
     auto reset = factorySettings();
     auto imported = std::make_unique<MacroLibrary>(*library);
@@ -168,6 +171,49 @@ std::string events(int count) {
     return list;
 }
 
+// The words a problem may carry into its Chinese: the file's own vocabulary (member and setting
+// names, function forms, JSON words) and the command named for key names.
+bool fileWord(std::string_view word) {
+    static const std::set<std::string_view> words = {
+        "JSON", "true",  "false", "null",  "NUL",    "MB",     "format",  "version", "settings", "keys",
+        "key",  "function", "enabled", "name", "loops", "events", "delay_ms", "down", "mouse",  "macros",
+        "combo", "macro", "sound", "program", "file", "folder", "default", "NAME", "LABEL", "PATH"};
+    if (words.contains(word)) return true;
+    return std::ranges::any_of(kSettingDescriptors, [&](const SettingDescriptor* s) { return s->name == word; });
+}
+
+// A problem's Chinese reads without English words: what is left of it after its path, its quoted
+// values, the words of the file it names (values) and the file's vocabulary.
+void expectChinese(const Problem& problem, const std::string& file) {
+    std::string text = problem.text(Language::Chinese);
+    EXPECT_NE(text, problem.text(Language::English));
+    if (!problem.path.empty()) {
+        ASSERT_TRUE(text.starts_with(problem.path + "：")) << text;
+        text.erase(0, problem.path.size());
+    }
+    std::string prose;
+    for (bool quoted = false; const char c : text) {
+        if (c == '"') quoted = !quoted;
+        else if (!quoted) prose += c;
+    }
+    // A word may join its parts with - or _ ("game-mode", "delay_ms").
+    const auto isLetter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+    };
+    for (std::size_t i = 0; i < prose.size();) {
+        if (!isLetter(prose[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < prose.size() && isLetter(prose[end])) ++end;
+        const std::string word = prose.substr(i, end - i);
+        EXPECT_TRUE(word.size() == 1 || fileWord(word) || file.find(word) != std::string::npos)
+            << "\"" << word << "\" in " << problem.text(Language::Chinese);
+        i = end;
+    }
+}
+
 TEST(ConfigFile, BadFilesAreRefusedWholeWithEveryProblemNamedByItsPath) {
     auto library = std::make_unique<MacroLibrary>();
     for (std::size_t i = 0; i < 31; ++i)
@@ -223,6 +269,45 @@ TEST(ConfigFile, BadFilesAreRefusedWholeWithEveryProblemNamedByItsPath) {
          "macros[1].name: \"x\" is the name of macros[0] too"},
         {"more than 1 MB", config(R"("keys": [], "pad": ")" + std::string(kMaxFileBytes, ' ') + "\""),
          "the file is larger than 1 MB"},
+        // Whole problems, as the command line prints them.
+        {"no version", R"({"format": "tarnholt-config"})", "version: missing\n"},
+        {"a version that is no number", R"({"format": "tarnholt-config", "version": "1"})",
+         "version: must be a whole number, not \"1\"\n"},
+        {"version 0", R"({"format": "tarnholt-config", "version": 0})", "version: there is no version 0\n"},
+        {"settings that are no object", config(R"("settings": [1])"), "settings: must be an object, not array\n"},
+        {"keys that are no list", config(R"("keys": {})"), "keys: must be a list, not object\n"},
+        {"a key that is no text", config(R"("keys": [{"key": 4.5}])"), "keys[0].key: must be a text, not a number\n"},
+        {"a key index beyond the keyboard", config(R"("keys": [{"key": "200"}])"), "keys[0].key: a key index is 0..107\n"},
+        {"a key without a name", config(R"("keys": [{"enabled": false}])"), "keys[0].key: missing\n"},
+        {"a key without a usage", config(R"("keys": [{"key": "A", "function": "key:0x07"}])"),
+         "keys[0].function: the key 0x07 cannot be assigned\n"},
+        {"a combination of one key", config(R"("keys": [{"key": "A", "function": "combo:B"}])"),
+         "keys[0].function: a combination has two or three keys, joined by +\n"},
+        {"a macro without a name", config(R"("keys": [{"key": "A", "function": "macro:"}])"),
+         "keys[0].function: a macro number is 0..31\n"},
+        {"a path missing", config(R"("keys": [{"key": "A", "function": "sound:"}])"),
+         "keys[0].function: a path is missing after the colon\n"},
+        {"a NUL in a function", config(R"("keys": [{"key": "A", "function": "key:A\u0000"}])"),
+         "keys[0].function: a function cannot hold a NUL character\n"},
+        {"a macro without events", config(R"("macros": [{"name": "x"}])"),
+         "macros[0].events: missing (an empty macro has \"events\": [])\n"},
+        {"a macro without a name", config(R"("macros": [{"events": []}])"), "macros[0].name: missing\n"},
+        {"a macro with an empty name", config(R"("macros": [{"name": "", "events": []}])"),
+         "macros[0].name: a macro needs a name\n"},
+        {"a macro name too long", config(R"("macros": [{"name": ")" + std::string(255, 'n') + R"(", "events": []}])"),
+         "macros[0].name: a name holds at most 254 characters\n"},
+        {"a NUL in a macro name", config(R"("macros": [{"name": "a\u0000", "events": []}])"),
+         "macros[0].name: a name cannot hold a NUL character\n"},
+        {"an event of two kinds", config(R"("macros": [{"name": "x", "events": [{"key": "A", "mouse": "left"}]}])"),
+         "macros[0].events[0]: an event is one of {\"key\": NAME, \"down\": true|false}, {\"mouse\": \"left\", "
+         "\"right\", \"middle\", \"down\": true|false}, {\"delay_ms\": N}\n"},
+        {"two delays", config(R"("macros": [{"name": "x", "events": [{"delay_ms": 5}, {"delay_ms": 5}, {"key": "A", "down": true}]}])"),
+         "macros[0].events[1]: two delays in a row; give one\n"},
+        {"an event without down", config(R"("macros": [{"name": "x", "events": [{"key": "A"}]}])"),
+         "macros[0].events[0].down: missing (true: pressed, false: released)\n"},
+        {"down that is no truth value", config(R"("macros": [{"name": "x", "events": [{"key": "A", "down": 1}]}])"),
+         "macros[0].events[0].down: must be true or false, not 1\n"},
+        {"no format at all", R"({"version": 1})", "format: missing; a tarnholt-config file says \"format\": \"tarnholt-config\"\n"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +316,8 @@ TEST(ConfigFile, BadFilesAreRefusedWholeWithEveryProblemNamedByItsPath) {
         const std::string problems = problemsText(read.problems);
         EXPECT_TRUE(problems.starts_with(c.problem) || problems.find(std::string("\n") + c.problem) != std::string::npos)
             << problems;
+        for (const Problem& problem : read.problems)
+            expectChinese(problem, c.text);
     }
 }
 

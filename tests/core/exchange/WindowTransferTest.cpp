@@ -57,7 +57,7 @@ TEST_F(WindowTransferTest, ImportGoesIntoTheConfigurationAndTheLibraryFile) {
     auto saved = std::make_unique<MacroLibrary>();
     ASSERT_TRUE(loadMacroLibraryFile(folder.path(), saved->bytes()));
     EXPECT_EQ(*saved, *library) << "the key's macro is on disk before the key reaches the keyboard";
-    EXPECT_EQ(prompter.messages.back().text, exchange_texts::kImported);
+    EXPECT_EQ(prompter.messages.back().text, exchange_texts::kImported.str());
 
     // Exported again it reads the same.
     prompter.saveFiles.push_back(pathToUtf8(folder.path() / "out.json"));
@@ -67,17 +67,63 @@ TEST_F(WindowTransferTest, ImportGoesIntoTheConfigurationAndTheLibraryFile) {
               std::string::npos);
 }
 
-TEST_F(WindowTransferTest, ABadFileChangesNothingAndNamesItsProblems) {
+TEST_F(WindowTransferTest, ABadFileChangesNothingAndNamesItsProblemsInTheWindowsLanguage) {
     const SettingsImage before = settings->image;
-    prompter.openFiles.push_back(
-        write("bad.json", R"({"format": "tarnholt-config", "version": 1, "keys": [{"key": "F1", "function": "foo"}]})"));
-    EXPECT_FALSE(transfer.importConfiguration().ok());
-    EXPECT_EQ(settings->image, before);
-    EXPECT_TRUE((*library)[0].isFree());
-    EXPECT_FALSE(std::filesystem::exists(macroLibraryFilePath(folder.path())));
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_TRUE(prompter.messages[0].text.starts_with(exchange_texts::kRefused));
-    EXPECT_NE(prompter.messages[0].text.find("keys[0].function: unknown function \"foo\""), std::string::npos);
+    const std::string missing = pathToUtf8(folder.path() / "gone.json");
+    struct Case {
+        Language language;
+        bool exists;  // else the chosen file is gone
+        Text heading;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {Language::Chinese, true, exchange_texts::kRefused, "keys[0].function：未知的功能 \"foo\"；可用的功能：key:NAME, "},
+        {Language::English, true, exchange_texts::kRefused,
+         "keys[0].function: unknown function \"foo\"; the functions are key:NAME, "},
+        {Language::Chinese, false, exchange_texts::kReadFailed, missing + "\n无法打开 " + missing},
+        {Language::English, false, exchange_texts::kReadFailed, missing + "\ncannot open " + missing},
+    };
+    for (const Case& c : cases) {
+        const InterfaceLanguageScope language(c.language);
+        prompter.messages.clear();
+        prompter.openFiles.push_back(
+            c.exists ? write("bad.json", R"({"format": "tarnholt-config", "version": 1, "keys": [{"key": "F1", "function": "foo"}]})")
+                     : missing);
+        EXPECT_FALSE(transfer.importConfiguration().ok());
+        EXPECT_EQ(settings->image, before);
+        EXPECT_TRUE((*library)[0].isFree());
+        EXPECT_FALSE(std::filesystem::exists(macroLibraryFilePath(folder.path())));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        // The heading and what went wrong, both in the window's language; paths as they are.
+        EXPECT_TRUE(prompter.messages[0].text.starts_with(c.heading.in(c.language) + c.problem))
+            << prompter.messages[0].text;
+    }
+}
+
+TEST_F(WindowTransferTest, AnImportsNotesAndTheChoosersReadInTheWindowsLanguage) {
+    const std::string gone = pathToUtf8(folder.path() / "gone");
+    const std::string file = write("notes.json", R"({"format": "tarnholt-config", "version": 1,
+        "keys": [{"key": "F1", "function": "program:)" + gone + R"("}]})");
+    struct Case {
+        Language language;
+        std::string message, title, filter;
+    };
+    const Case cases[] = {
+        {Language::Chinese, "已导入。请注意：\nkeys[0].function：" + gone + " 在这台电脑上不存在\n", "导入配置",
+         "JSON 文件 (*.json)"},
+        {Language::English, "Imported. Please note:\nkeys[0].function: " + gone + " does not exist here\n",
+         "Import configuration", "JSON files (*.json)"},
+    };
+    for (const Case& c : cases) {
+        const InterfaceLanguageScope language(c.language);
+        prompter.messages.clear();
+        prompter.openFiles.push_back(file);
+        EXPECT_TRUE(transfer.importConfiguration().ok());
+        EXPECT_EQ(prompter.openRequests.back().title, c.title);
+        EXPECT_EQ(prompter.openRequests.back().filter, c.filter);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, c.message);
+    }
 }
 
 TEST_F(WindowTransferTest, TheMacroManagerExportsTheSelectedMacroAndImportsIntoItsWorkingLibrary) {

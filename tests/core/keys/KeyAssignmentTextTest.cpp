@@ -90,9 +90,23 @@ TEST(KeyAssignmentText, HostActionPathsAreMadeAbsoluteAndMustExist) {
     ASSERT_TRUE(parseKeyFunction("folder:" + (folder / "songs").string(), result).ok());
     EXPECT_EQ(result.resultKind, static_cast<std::uint8_t>(KeyFunctionKind::OpenFolder));
 
-    EXPECT_FALSE(parseKeyFunction("folder:" + (folder / "songs/a.mp3").string(), result).ok());
-    EXPECT_FALSE(parseKeyFunction("file:" + (folder / "missing").string(), result).ok());
-    EXPECT_FALSE(parseKeyFunction("program:", result).ok());
+    // The errors read in both languages; the English is what the command line prints.
+    struct Bad {
+        std::string text;
+        std::string english, chinese;
+    };
+    const std::string file = (folder / "songs/a.mp3").string(), gone = (folder / "missing").string();
+    const Bad bad[] = {
+        {"folder:" + file, file + " is not a folder", file + " 不是文件夹"},
+        {"file:" + gone, gone + " does not exist", gone + " 不存在"},
+        {"program:", "a path is missing after the colon", "冒号后缺少路径"},
+    };
+    for (const Bad& b : bad) {
+        const Status status = parseKeyFunction(b.text, result);
+        ASSERT_FALSE(status.ok()) << b.text;
+        EXPECT_EQ(status.error(), b.english);
+        EXPECT_EQ(status.error(Language::Chinese), b.chinese);
+    }
 }
 
 TEST(KeyAssignmentText, BadFunctionsAreErrorsThatListTheChoices) {

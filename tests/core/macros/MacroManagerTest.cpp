@@ -97,14 +97,14 @@ TEST(MacroManager, NewMacroTakesTheLowestFreeRecordNoKeyNames) {
     EXPECT_EQ(rig.manager.macroNames().size(), 31u);
     EXPECT_TRUE(rig.manager.workingLibrary()[1].isFree());
     ASSERT_FALSE(rig.prompter.messages.empty());
-    EXPECT_EQ(rig.prompter.messages.back().text, macro_texts::kNewWaitsForSave);
+    EXPECT_EQ(rig.prompter.messages.back().text, macro_texts::kNewWaitsForSave.str());
 
     ManagerRig full;
     full.manager.open(*libraryOf(std::vector<NamedMacro>(32, NamedMacro{"m"})));
     full.manager.newMacro();
     EXPECT_EQ(full.manager.macroNames().size(), 32u);
     ASSERT_EQ(full.prompter.messages.size(), 1u);
-    EXPECT_EQ(full.prompter.messages[0].text, macro_texts::kNewAtLimit);
+    EXPECT_EQ(full.prompter.messages[0].text, macro_texts::kNewAtLimit.str());
 }
 
 TEST(MacroManager, DeleteFreesTheRecordWhereItLiesAndSelectsByTheDocumentedRule) {
@@ -167,6 +167,31 @@ TEST(MacroManager, DeleteAsksFirstNamingTheKeysThatLoseTheMacro) {
     ASSERT_EQ(empty.prompter.messages.size(), 2u);
     EXPECT_EQ(empty.prompter.messages[0].text, "确认删除吗？");
     EXPECT_EQ(empty.prompter.messages[1].text, "请选择一个宏指令文件删除\n");
+}
+
+TEST(MacroManager, InEnglishNewMacrosAndQuestionsReadInEnglishAndNamesStay) {
+    const InterfaceLanguageScope english(Language::English);
+    ManagerRig rig;
+    MacroKeyUse use;
+    use.boundKeys[0] = {"F1"};
+    use.boundKeys[1] = {"F2", "F3", "Z"};
+    rig.manager.open(*libraryOf({{"宏指令_001", 1, streamsOf({{A, false}, {A, true, 50}})}, {"x"}}), use);
+    rig.manager.selectMacro(1);  // "宏指令_001", after "x"
+    // The lines hold the marks the list draws as arrows, in either language.
+    EXPECT_EQ(rig.manager.eventLines(), (Lines{"A  dn", "50 ms", "A  up"}));
+    rig.manager.newMacro();
+    // A user's name stays as it was written; a new macro is named in the interface's language.
+    EXPECT_EQ(rig.manager.macroNames(), (std::vector<std::string>{"Macro_001", "x", "宏指令_001"}));
+
+    rig.prompter.answers = {PromptAnswer::Cancel, PromptAnswer::Cancel};
+    rig.manager.selectMacro(2);
+    rig.manager.deleteMacro();
+    rig.manager.selectMacro(1);
+    rig.manager.deleteMacro();
+    ASSERT_EQ(rig.prompter.messages.size(), 2u);
+    EXPECT_EQ(rig.prompter.messages[0].text, "Delete this macro?\nF1 will go back to its default function.");
+    EXPECT_EQ(rig.prompter.messages[1].text, "Delete this macro?\nF2, F3 and Z will go back to their default functions.");
+    EXPECT_EQ(rig.prompter.messages[1].caption, "Macros");
 }
 
 TEST(MacroManager, LoopOptionAndLoopCountBox) {
