@@ -45,10 +45,12 @@ mkdir -p "$DESK_DIR/runtime"
 chmod 700 "$DESK_DIR/runtime"
 export XDG_RUNTIME_DIR="$DESK_DIR/runtime"
 
+# Every step runs whatever the one before it returned: a window killed here ends with a failure
+# status, and under set -e that status would otherwise end the cleanup and leave the X server.
 desk_cleanup() {
-    [ -n "$DESK_PID" ] && kill "$DESK_PID" 2>/dev/null && wait "$DESK_PID" 2>/dev/null
-    [ -n "$DESK_TRAY_PID" ] && kill "$DESK_TRAY_PID" 2>/dev/null && wait "$DESK_TRAY_PID" 2>/dev/null
-    [ -n "$DESK_XVFB_PID" ] && kill "$DESK_XVFB_PID" 2>/dev/null && wait "$DESK_XVFB_PID" 2>/dev/null
+    { [ -n "$DESK_PID" ] && kill "$DESK_PID" 2>/dev/null && wait "$DESK_PID" 2>/dev/null; } || true
+    { [ -n "$DESK_TRAY_PID" ] && kill "$DESK_TRAY_PID" 2>/dev/null && wait "$DESK_TRAY_PID" 2>/dev/null; } || true
+    { [ -n "$DESK_XVFB_PID" ] && kill "$DESK_XVFB_PID" 2>/dev/null && wait "$DESK_XVFB_PID" 2>/dev/null; } || true
     rm -rf "$DESK_DIR"
 }
 trap desk_cleanup EXIT
