@@ -5,7 +5,7 @@
 namespace tarnholt {
 
 const char* const kAppUsage =
-    "usage: tarnholt [--emulate[=STATE_FILE]] [--folder=DIR] [--screenshot=FILE]\n"
+    "usage: tarnholt [--emulate[=STATE_FILE]] [--folder=DIR] [--lang=LANG] [--screenshot=FILE]\n"
     "The configuration tool of the Tarnholt gaming keyboard (USB 04D9:A12B).\n"
     "  --emulate[=STATE_FILE]  use the built-in keyboard emulator instead of the keyboard (its memory\n"
     "                          kept in STATE_FILE); without it and without a keyboard the window\n"
@@ -13,12 +13,17 @@ const char* const kAppUsage =
     "  --folder=DIR            the data folder (keymap.bin, MacroDefine.bin, Configure/); default:\n"
     "                          $XDG_DATA_HOME/tarnholt once installed, else beside the program. Run\n"
     "                          from the build folder it holds the skin and VER.bin too\n"
+    "  --lang=LANG             the interface's language: zh_CN (Chinese) or en (English); default: the\n"
+    "                          one chosen in the window, else the system's (LANGUAGE, LC_ALL,\n"
+    "                          LC_MESSAGES, LANG)\n"
     "  --screenshot=FILE       save the main window as PNG once the settings are loaded, then exit\n"
     "  --emulate-faults=FAULT[,FAULT...]  testing aid, with --emulate: the emulator's faults for the run\n"
     "  --help                  print this help and exit\n"
     "  --version               print the version and exit\n";
 
 namespace {
+
+constexpr const char* kLanguageOption = "--lang";
 
 std::optional<std::string> valueOf(const std::string& argument, const std::string& name) {
     if (argument.rfind(name + "=", 0) != 0) return std::nullopt;
@@ -43,6 +48,13 @@ Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments) {
         } else if (auto folder = valueOf(argument, "--folder")) {
             if (folder->empty()) return Result<AppOptions>::failure("--folder= needs a folder");
             options.folder = *folder;
+        } else if (argument == kLanguageOption) {
+            return Result<AppOptions>::failure("--lang needs a language: --lang=zh_CN or --lang=en");
+        } else if (auto language = valueOf(argument, kLanguageOption)) {
+            options.language = languageNamed(*language);
+            if (!options.language)
+                return Result<AppOptions>::failure("--lang=" + *language +
+                                                   ": use zh_CN (Chinese) or en (English)");
         } else if (auto shot = valueOf(argument, "--screenshot")) {
             if (shot->empty()) return Result<AppOptions>::failure("--screenshot= needs a file name");
             options.screenshot = *shot;
@@ -57,6 +69,13 @@ Result<AppOptions> parseAppOptions(const std::vector<std::string>& arguments) {
     if (!options.emulateFaults.empty() && !options.emulate)
         return Result<AppOptions>::failure("--emulate-faults needs --emulate");
     return options;
+}
+
+std::vector<std::string> restartArguments(const std::vector<std::string>& arguments) {
+    std::vector<std::string> kept;
+    for (const std::string& argument : arguments)
+        if (!valueOf(argument, kLanguageOption)) kept.push_back(argument);
+    return kept;
 }
 
 }  // namespace tarnholt

@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/CSplashScreen.h"
 #include "app/CVelmoraDlg.h"
+#include "app/DialogLook.h"
 #include "app/SingleInstance.h"
 #include "app/SkinCheck.h"
 #include "common/PosixShellLauncher.h"
@@ -16,6 +20,7 @@
 #include "controls/SkinImages.h"
 #include "device/emulator/EmulatorFaults.h"
 #include "device/emulator/KeyboardEmulator.h"
+#include "settings/InterfaceLanguage.h"
 #ifdef TARNHOLT_HAVE_HIDAPI
 #include "hidapi/HidapiBackend.h"
 #endif
@@ -24,16 +29,53 @@ namespace tarnholt {
 
 namespace {
 
+constexpr Text kStartFailedCaption{"无法启动", "Can't start"};
+constexpr Text kAlreadyRunningCaption{"已在运行", "Already running"};
+constexpr Text kRestartFailed{"程序未能重新启动，请手动启动它。",
+                              "The program couldn't start again. Please start it yourself."};
+
 // An error before any window exists: on the error output, and in a message box unless the run
 // only makes a picture.
 void reportStartError(bool boxed, const QString& text, const QString& details) {
     std::fprintf(stderr, "Tarnholt: %s\n", details.toLocal8Bit().constData());
-    if (boxed) QMessageBox::critical(nullptr, QStringLiteral("Tarnholt"), text);
+    if (boxed) QMessageBox::critical(nullptr, QString::fromUtf8(kStartFailedCaption.c_str()), text);
 }
 
 }  // namespace
 
 int CVelmoraApp::run() {
+    const int status = runWindow();
+    // The window, its lock and its socket are gone: the new copy starts as a first start.
+    if (restart_) restart();
+    return status;
+}
+
+void CVelmoraApp::chooseLanguage(const std::filesystem::path& dataFolder) {
+    // Windows sets no locale variables; its interface language is Qt's system locale there.
+    const QStringList systemLanguages = QLocale::system().uiLanguages();
+    const Language language = chooseInterfaceLanguage(
+        {.option = options_.language,
+         .remembered = rememberedLanguage(dataFolder),
+         .messageLocale = messageLocale([](const char* name) { return std::getenv(name); }),
+         .systemLanguage =
+             systemLanguages.isEmpty() ? std::string() : systemLanguages.front().toStdString()});
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app != nullptr && !applyInterfaceLanguage(*app, language))
+        std::fprintf(stderr, "Tarnholt: Qt's Chinese translation is not installed (qt6-translations-l10n)\n");
+}
+
+void CVelmoraApp::restart() const {
+    QStringList arguments;
+    for (const std::string& argument : restartArguments(arguments_))
+        arguments << QString::fromStdString(argument);
+    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments)) return;
+    std::fprintf(stderr, "Tarnholt: cannot start %s again\n",
+                 QCoreApplication::applicationFilePath().toLocal8Bit().constData());
+    QMessageBox::warning(nullptr, QString::fromUtf8(kStartFailedCaption.c_str()),
+                         QString::fromUtf8(kRestartFailed.c_str()));
+}
+
+int CVelmoraApp::runWindow() {
     const bool screenshot = !options_.screenshot.empty();
     const auto folders = prepareProgramFolders(options_.folder);
     if (!folders) {
@@ -44,6 +86,8 @@ int CVelmoraApp::run() {
         std::fprintf(stderr, "Tarnholt: no such folder: %s\n", folders->data.c_str());
         return 2;
     }
+    // Before the first window: the skin's error box and the splash already speak it.
+    chooseLanguage(folders->data);
     if (const QStringList unusable = unusableWindowPictures(folders->program); !unusable.isEmpty()) {
         reportStartError(!screenshot, QString::fromUtf8(kSkinPictureMissing.c_str()).arg(unusable.join('\n')),
                          QStringLiteral("skin picture missing or damaged: ") + unusable.join(QStringLiteral(", ")));
@@ -57,12 +101,13 @@ int CVelmoraApp::run() {
             return 2;
         }
         if (screenshot) {
-            std::fprintf(stderr, "Tarnholt: %s\n", kAlreadyRunning);
+            std::fprintf(stderr, "Tarnholt: %s\n", kAlreadyRunning.c_str());
             return 1;
         }
         // The running copy comes to the front; this one has nothing more to do.
         if (instance.askRunningToShow()) return 0;
-        QMessageBox::information(nullptr, QStringLiteral("Tarnholt"), QString::fromUtf8(kAlreadyRunning));
+        QMessageBox::information(nullptr, QString::fromUtf8(kAlreadyRunningCaption.c_str()),
+                                 QString::fromUtf8(kAlreadyRunning.c_str()));
         return 1;
     }
 
@@ -127,6 +172,7 @@ int CVelmoraApp::run() {
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     loop.exec();
+    restart_ = dialog.restartWanted();
     return status;
 }
 

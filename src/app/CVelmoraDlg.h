@@ -35,15 +35,22 @@ namespace tarnholt {
 
 class CKeyMap;
 
-inline constexpr const char* kNoKeyboardNotice = "系统没有检测到游戏键盘！";
+inline constexpr Text kNoKeyboardNotice{"系统没有检测到游戏键盘！", "No gaming keyboard was found."};
 // The keyboard is there but this user may not open it: say so, with the fix.
-inline constexpr const char* kNoAccessNotice =
+inline constexpr Text kNoAccessNotice{
     "系统检测到游戏键盘，但当前用户没有访问它的权限。\n"
     "请安装 tarnholt 软件包（或把 udev 规则 70-tarnholt.rules 放入 /etc/udev/rules.d/），"
-    "然后拔下键盘并重新插入。";
+    "然后拔下键盘并重新插入。",
+    "The gaming keyboard is connected, but you don't have permission to use it.\n"
+    "Install the tarnholt package (or copy the udev rule 70-tarnholt.rules to /etc/udev/rules.d/), "
+    "then unplug the keyboard and plug it in again."};
+// The caption of warnings: the missing keyboard's notice and balloon, a failed start-up step.
+inline constexpr Text kWarningCaption{"警告", "Warning"};
 // The tray's notice after a profile chosen from its menu went onto the keyboard; the name follows.
-inline constexpr const char* kProfileApplied = "已应用配置文件：";
-inline constexpr const char* kNotificationFailed = "Cannot register for Wdm2 class device notification";
+inline constexpr Text kProfileApplied{"已应用配置文件：", "Profile applied: "};
+inline constexpr Text kNotificationFailed{"无法注册设备插拔通知",
+                                          "Couldn't register for device notifications"};
+inline constexpr Text kQuit{"退出", "Quit"};
 
 class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     Q_OBJECT
@@ -62,8 +69,12 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     ClickRouter& router() { return router_; }
     CBitSlider& slider(int id);
     QSystemTrayIcon* tray() const { return tray_; }
-    // The tray's menu: the profiles (listed when it opens), then 退出.
+    // The tray's menu: the profiles (listed when it opens), the languages, then 退出.
     QMenu* trayMenu();
+    // A language chosen from the tray: remembered, and the program offers to start again in it.
+    void chooseLanguage(Language language);
+    // The user chose to start again in another language: the window closed for it.
+    bool restartWanted() const { return restartWanted_; }
     // A profile chosen from the tray: loaded and saved to the keyboard as 加载 then 保存 would;
     // false when it was not found, not readable or refused.
     bool applyProfile(const QString& name);
@@ -169,6 +180,7 @@ class CVelmoraDlg : public QDialog, private MainWindowHost, public SkinSliders {
     bool shouldShow_ = true;
     bool arrivalPending_ = false;
     bool shutDown_ = false;
+    bool restartWanted_ = false;
     std::array<int, 2> settingsLoaded_{};
 };
 

@@ -19,7 +19,11 @@
 namespace tarnholt {
 
 namespace {
-constexpr const char* kKeyAssignmentNotSaved = "按键设置未能保存到 keymap.bin，请检查数据文件夹是否可写。";
+constexpr Text kKeyAssignmentNotSaved{
+    "按键设置未能保存到 keymap.bin，请检查数据文件夹是否可写。",
+    "The key settings couldn't be saved to keymap.bin. Check that the data folder "
+    "is writable."};
+constexpr Text kKeyAssignmentCaption{"按键设置", "Key settings"};
 }  // namespace
 
 void CVelmoraDlg::openKeyDialog(std::uint8_t key) {
@@ -40,7 +44,8 @@ void CVelmoraDlg::openKeyDialog(std::uint8_t key) {
     if (!finished) {
         // The detail is for the log; the user reads the window's language.
         qWarning("Tarnholt: %s", finished.error().c_str());
-        services_.prompter.showMessage(kKeyAssignmentNotSaved, "Tarnholt", PromptButtons::Ok, PromptIcon::Warning);
+        services_.prompter.showMessage(kKeyAssignmentNotSaved, kKeyAssignmentCaption, PromptButtons::Ok,
+                                       PromptIcon::Warning);
     }
     update();
 }

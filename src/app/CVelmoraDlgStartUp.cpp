@@ -37,7 +37,7 @@ void CVelmoraDlg::initialise() {
 
     state_.currentKey = kNoKey;
     if (!udev_.start()) {
-        services_.prompter.showMessage(kNotificationFailed, "Tarnholt", PromptButtons::Ok,
+        services_.prompter.showMessage(kNotificationFailed, kWarningCaption, PromptButtons::Ok,
                                        PromptIcon::Warning);
     }
     state_.lightingCollapsed = state_.gameCollapsed = state_.responseCollapsed = state_.reportCollapsed =
@@ -102,8 +102,8 @@ void CVelmoraDlg::initialise() {
     if (!shouldShow_ && !services_.trayAvailable) {
         // Nothing could bring a hidden window back: stay visible and say why nothing works.
         shouldShow_ = true;
-        notice_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"), keyboardMissingText(),
-                                  QMessageBox::Ok, this);
+        notice_ = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kWarningCaption.c_str()),
+                                  keyboardMissingText(), QMessageBox::Ok, this);
         notice_->setAttribute(Qt::WA_DeleteOnClose);
         notice_->setModal(false);
         QTimer::singleShot(0, notice_, &QWidget::show);

@@ -2,14 +2,17 @@
 // program does), the missing-keyboard balloon.
 #include "app/CVelmoraDlg.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 #include "common/UserMessages.h"
 #include "controls/UserMessageEvent.h"
 #include "device/DeviceDiscovery.h"
+#include "mainwindow/LanguageSwitch.h"
 #include "profiles/ProfileStore.h"
 #include "profiles/ProfileTexts.h"
+#include "settings/InterfaceLanguage.h"
 
 namespace tarnholt {
 
@@ -27,8 +30,7 @@ void CVelmoraDlg::addTrayIcon() {
 QMenu* CVelmoraDlg::trayMenu() {
     if (trayMenu_ != nullptr) return trayMenu_;
     trayMenu_ = new QMenu(this);
-    auto* profiles = trayMenu_->addMenu(QString::fromUtf8(area_text::kProfiles.data(),
-                                                          static_cast<qsizetype>(area_text::kProfiles.size())));
+    auto* profiles = trayMenu_->addMenu(QString::fromUtf8(area_text::kProfiles.c_str()));
     profiles->setObjectName(QStringLiteral("profiles"));
     // The profiles as the folder holds them when the menu opens.
     connect(trayMenu_, &QMenu::aboutToShow, this, [this, profiles] {
@@ -41,8 +43,28 @@ QMenu* CVelmoraDlg::trayMenu() {
         }
         profiles->setEnabled(!store.items().empty());
     });
-    trayMenu_->addAction(QStringLiteral("退出"), this, [this] { accept(); });
+    // Each language under its own name; the one the window speaks is checked.
+    auto* languages = trayMenu_->addMenu(QString::fromUtf8(kLanguageMenu.c_str()));
+    languages->setObjectName(QStringLiteral("languages"));
+    auto* group = new QActionGroup(languages);
+    for (Language language : {Language::Chinese, Language::English}) {
+        const std::string_view name = ownName(language);
+        QAction* action =
+            languages->addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        action->setCheckable(true);
+        action->setChecked(language == interfaceLanguage());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    }
+    trayMenu_->addAction(QString::fromUtf8(kQuit.c_str()), this, [this] { accept(); });
     return trayMenu_;
+}
+
+void CVelmoraDlg::chooseLanguage(Language language) {
+    if (switchLanguage(services_.folders.data, language, services_.prompter) != LanguageSwitch::Restart)
+        return;
+    restartWanted_ = true;
+    accept();
 }
 
 bool CVelmoraDlg::applyProfile(const QString& name) {
@@ -56,8 +78,9 @@ bool CVelmoraDlg::applyProfile(const QString& name) {
     onSettingsLoaded(1);
     saveChanges();
     if (tray_ != nullptr)
-        tray_->showMessage(QStringLiteral("Tarnholt"), QString::fromUtf8(kProfileApplied) + name,
-                           QSystemTrayIcon::Information, 3000);
+        tray_->showMessage(QString::fromUtf8(area_text::kProfiles.c_str()),
+                           QString::fromUtf8(kProfileApplied.c_str()) + name, QSystemTrayIcon::Information,
+                           3000);
     return true;
 }
 
@@ -84,13 +107,14 @@ void CVelmoraDlg::bringToFront() {
 void CVelmoraDlg::onTrayBalloon(std::uintptr_t wParam) {
     if (wParam != 15) return;
     if (tray_ != nullptr) {
-        tray_->showMessage(QStringLiteral("Warning"), keyboardMissingText(), QSystemTrayIcon::Information,
-                           100);
+        tray_->showMessage(QString::fromUtf8(kWarningCaption.c_str()), keyboardMissingText(),
+                           QSystemTrayIcon::Information, 100);
     }
 }
 
 QString CVelmoraDlg::keyboardMissingText() const {
-    return QString::fromUtf8(keyboardAccessDenied(services_.backend) ? kNoAccessNotice : kNoKeyboardNotice);
+    return QString::fromUtf8(keyboardAccessDenied(services_.backend) ? kNoAccessNotice.c_str()
+                                                                     : kNoKeyboardNotice.c_str());
 }
 
 }  // namespace tarnholt

@@ -23,6 +23,13 @@ QTranslator* installQtTranslation(QApplication& app) {
     return translator;
 }
 
+bool applyInterfaceLanguage(QApplication& app, Language language) {
+    setInterfaceLanguage(language);
+    QLocale::setDefault(language == Language::Chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                                      : QLocale(QLocale::English, QLocale::UnitedStates));
+    return language != Language::Chinese || installQtTranslation(app) != nullptr;
+}
+
 void applyDialogPalette() {
     const QPalette palette = skin::dialogPalette();
     // By class, so the skinned windows keep drawing exactly what they draw; the dialogs' own

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "common/InstanceLock.h"
+#include "common/InterfaceText.h"
 
 namespace tarnholt {
 
 // Said by a later start that cannot reach the running copy.
-inline constexpr const char* kAlreadyRunning = "The Profile is running.";
+inline constexpr Text kAlreadyRunning{"Tarnholt 已在运行。", "Tarnholt is already running."};
 
 class SingleInstance : public QObject {
     Q_OBJECT

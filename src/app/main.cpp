@@ -9,7 +9,8 @@
 #include "controls/SkinFonts.h"
 
 int main(int argc, char** argv) {
-    const auto options = tarnholt::parseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto options = tarnholt::parseAppOptions(arguments);
     if (!options) {
         std::fprintf(stderr, "Tarnholt: %s\n%s", options.error().c_str(), tarnholt::kAppUsage);
         return 2;
@@ -28,8 +29,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(tarnholt::kWindowClass));
     QApplication::setDesktopFileName(QString::fromUtf8(tarnholt::kDesktopFileName));
     tarnholt::registerSkinFonts();
-    if (tarnholt::installQtTranslation(app) == nullptr)
-        std::fprintf(stderr, "Tarnholt: Qt's Chinese translation is not installed (qt6-translations-l10n)\n");
     tarnholt::applyDialogPalette();
-    return tarnholt::CVelmoraApp(*options).run();
+    return tarnholt::CVelmoraApp(*options, arguments).run();
 }

@@ -36,12 +36,12 @@ std::optional<std::string> unreadableFileReason(const std::filesystem::path& pat
     if (!file) {
         if (errno == ENOENT) return std::nullopt;
         if (errno == EACCES || errno == EPERM) return std::string(kReasonNoPermission);
-        return kReasonCannotOpen + std::string(std::strerror(errno));
+        return kReasonCannotOpen.str() + std::string(std::strerror(errno));
     }
     // Opening is not reading: a folder opens and then fails to read.
     std::uint8_t byte = 0;
     if (std::fread(&byte, 1, 1, file.get()) == 0 && std::ferror(file.get()))
-        return kReasonCannotRead + std::string(std::strerror(errno));
+        return kReasonCannotRead.str() + std::string(std::strerror(errno));
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "common/InterfaceText.h"
 #include "common/Result.h"
 
 namespace tarnholt {
@@ -27,9 +28,11 @@ Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
 // Why a file that exists cannot be read, in the user's words; nothing when it can be read or
 // when there is no such file. A file that could not be read is never overwritten.
 std::optional<std::string> unreadableFileReason(const std::filesystem::path& path);
-inline constexpr const char* kReasonNoPermission = "当前用户没有读取它的权限";
-inline constexpr const char* kReasonCannotOpen = "无法打开：";
-inline constexpr const char* kReasonCannotRead = "无法读取：";
+// Between a file's name and why it cannot be read or written.
+inline constexpr Text kReasonSeparator{"：", ": "};
+inline constexpr Text kReasonNoPermission{"当前用户没有读取它的权限", "you don't have permission to read it"};
+inline constexpr Text kReasonCannotOpen{"无法打开：", "can't be opened: "};
+inline constexpr Text kReasonCannotRead{"无法读取：", "can't be read: "};
 
 // What a load-or-create of a data file found.
 enum class FileLoad {

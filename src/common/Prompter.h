@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/InterfaceText.h"
+
 namespace tarnholt {
 
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -13,7 +15,7 @@ enum class PromptAnswer { Ok, Cancel, Yes, No };
 enum class PromptIcon { None, Information, Question, Warning, Error };
 
 // Every file chooser offers this filter after the request's own.
-inline constexpr std::string_view kAllFilesFilter = "所有文件 (*)";
+inline constexpr Text kAllFilesFilter{"所有文件 (*)", "All files (*)"};
 
 struct FileChooserRequest {
     std::string title;

@@ -58,7 +58,7 @@ inline constexpr Text kCombination{"组合键", "Key combination"};
 inline constexpr Text kDisableKey{"禁用按键", "Disable key"};
 inline constexpr Text kRestore{"初始值", "Reset"};
 // The button's room holds no longer word; it closes the dialog without saving, as the close box does.
-inline constexpr Text kCancel{"取消", "Close"};
+inline constexpr Text kCancel{"取消", "Cancel"};
 inline constexpr Text kSave{"保存", "Save"};
 // The host actions; each label stands in the short room before its path field.
 inline constexpr std::array<Text, 4> kRowLabels = {{

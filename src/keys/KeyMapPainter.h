@@ -43,9 +43,9 @@ inline constexpr std::array<Caption, kActionRows> kRows = {{
 }};
 // The box's label ends before the first button; each button's caption ends with its picture.
 inline constexpr Caption kDisableKey{keymap_texts::kDisableKey, 34, 249, 122, kHeight, kFace};
-inline constexpr Caption kRestore{keymap_texts::kRestore, 158, 250, 39, kHeight, kFace};
-inline constexpr Caption kCancel{keymap_texts::kCancel, 218, 250, 33, kHeight, kFace};
-inline constexpr Caption kSave{keymap_texts::kSave, 270, 250, 35, kHeight, kFace};
+inline constexpr Caption kRestore{keymap_texts::kRestore, 158, 250, 39, kHeight, kFace, 156, 197};
+inline constexpr Caption kCancel{keymap_texts::kCancel, 218, 250, 33, kHeight, kFace, 210, 251};
+inline constexpr Caption kSave{keymap_texts::kSave, 270, 250, 35, kHeight, kFace, 264, 305};
 }  // namespace keymap_captions
 
 // Every fixed caption of the picture (the current key's without the key's name).

@@ -27,11 +27,11 @@ inline constexpr Caption kStopRecording{{"停止录制", "Stop"}, 315, 103, 64, 
 inline constexpr Caption kRecordDelaysLine1{{"记录按键", "Record key"}, 290, 168, 76, kCaptionHeight, kFace};
 inline constexpr Caption kRecordDelaysLine2{{"动作间的延迟", "delays"}, 290, 184, 108, kCaptionHeight, kFace};
 inline constexpr Caption kLoopCount{{"循环次数", "Loop count"}, 295, 300, 103, kCaptionHeight, kFace};
-// The buttons leave 37 px right of their captions, too little for "Delete" and "Cancel".
-inline constexpr Caption kNew{{"新建", "New"}, 40, 372, 37, kCaptionHeight, kFace};
-inline constexpr Caption kDelete{{"删除", "Erase"}, 100, 372, 37, kCaptionHeight, kFace};
-inline constexpr Caption kOk{{"确定", "OK"}, 300, 404, 37, kCaptionHeight, kFace};
-inline constexpr Caption kCancel{{"取消", "Close"}, 360, 404, 37, kCaptionHeight, kFace};
+// The buttons leave 37 px right of their Chinese captions; other languages centre on the button.
+inline constexpr Caption kNew{{"新建", "New"}, 40, 372, 37, kCaptionHeight, kFace, 20, 77};
+inline constexpr Caption kDelete{{"删除", "Delete"}, 100, 372, 37, kCaptionHeight, kFace, 80, 137};
+inline constexpr Caption kOk{{"确定", "OK"}, 300, 404, 37, kCaptionHeight, kFace, 280, 337};
+inline constexpr Caption kCancel{{"取消", "Cancel"}, 360, 404, 37, kCaptionHeight, kFace, 340, 397};
 // How much of the selected macro's 190 bytes is in use, under its event list, up to the OK
 // button's column: {0} the bytes used, {1} the macro's size.
 inline constexpr Caption kBytesUsed{

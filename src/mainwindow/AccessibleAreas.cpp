@@ -69,8 +69,12 @@ void describeZone(AccessibleArea& area, const MainWindowState& state, const Sett
         case kZoneDirectionLeft: direction(kLeft, 1); break;
         case kZoneMacroManager: area.name = text(TextId::MacroManager); break;
         case kZoneGameHeader: header(text(TextId::GameModeAndWinLock), state.gameCollapsed); break;
-        case kZoneGameOn: radio(kGameMode, text(TextId::On), image.gameMode() != 0); break;
-        case kZoneGameOff: radio(kGameMode, text(TextId::Off), image.gameMode() == 0); break;
+        case kZoneGameOn:
+            radio(text(TextId::GameMode), text(TextId::On), image.gameMode() != 0);
+            break;
+        case kZoneGameOff:
+            radio(text(TextId::GameMode), text(TextId::Off), image.gameMode() == 0);
+            break;
         case kZoneWinLockOn: radio(kWinLock, text(TextId::On), image.winLock() != 0); break;
         case kZoneWinLockOff: radio(kWinLock, text(TextId::Off), image.winLock() == 0); break;
         case kZoneResponseHeader: header(text(TextId::KeyResponse), state.responseCollapsed); break;

@@ -10,39 +10,39 @@
 #include <string_view>
 #include <vector>
 
+#include "common/InterfaceText.h"
 #include "mainwindow/ClickRouter.h"
 #include "mainwindow/MainWindowState.h"
 #include "settings/Settings.h"
 
 namespace tarnholt {
 
-// Names read by screen readers, in the interface's language (Chinese), where the settings' text
+// Names read by screen readers, in the interface's language, where the settings' text
 // table (settings/SettingTexts.h) has none: each named once here.
 namespace area_text {
-inline constexpr std::string_view kHelp = "帮助";
-inline constexpr std::string_view kMinimise = "最小化";
-inline constexpr std::string_view kClose = "关闭";
-inline constexpr std::string_view kUp = "上";
-inline constexpr std::string_view kDown = "下";
-inline constexpr std::string_view kLeft = "左";
-inline constexpr std::string_view kRight = "右";
-inline constexpr std::string_view kGameMode = "游戏模式";
-inline constexpr std::string_view kWinLock = "Win Lock模式";
-inline constexpr std::string_view kProfiles = "配置文件";
-inline constexpr std::string_view kRestore = "恢复";
-inline constexpr std::string_view kCancel = "取消";
-inline constexpr std::string_view kSave = "保存";
-inline constexpr std::string_view kWebSite = "网站";
-inline constexpr std::string_view kDriverUpdate = "驱动更新";
-inline constexpr std::string_view kVersion = "版本";
-inline constexpr std::string_view kSeparator = "，";  // between a key's name and its function
-inline constexpr std::string_view kFactory = "默认";
-inline constexpr std::string_view kDisabled = "已禁用";
-inline constexpr std::string_view kMacro = "宏";
-inline constexpr std::string_view kPlaySound = "播放声音";
-inline constexpr std::string_view kLaunchProgram = "启动程序";
-inline constexpr std::string_view kOpenFile = "打开文件";
-inline constexpr std::string_view kOpenFolder = "打开文件夹";
+inline constexpr Text kHelp{"帮助", "Help"};
+inline constexpr Text kMinimise{"最小化", "Minimize"};
+inline constexpr Text kClose{"关闭", "Close"};
+inline constexpr Text kUp{"上", "Up"};
+inline constexpr Text kDown{"下", "Down"};
+inline constexpr Text kLeft{"左", "Left"};
+inline constexpr Text kRight{"右", "Right"};
+inline constexpr Text kWinLock{"Win Lock模式", "Win Lock mode"};
+inline constexpr Text kProfiles{"配置文件", "Profiles"};
+inline constexpr Text kRestore{"恢复", "Reset"};
+inline constexpr Text kCancel{"取消", "Cancel"};
+inline constexpr Text kSave{"保存", "Save"};
+inline constexpr Text kWebSite{"网站", "Website"};
+inline constexpr Text kDriverUpdate{"驱动更新", "Driver update"};
+inline constexpr Text kVersion{"版本", "Version"};
+inline constexpr Text kSeparator{"，", ", "};  // between a key's name and its function
+inline constexpr Text kFactory{"默认", "Default"};
+inline constexpr Text kDisabled{"已禁用", "Disabled"};
+inline constexpr Text kMacro{"宏", "Macro"};
+inline constexpr Text kPlaySound{"播放声音", "Play sound"};
+inline constexpr Text kLaunchProgram{"启动程序", "Launch program"};
+inline constexpr Text kOpenFile{"打开文件", "Open file"};
+inline constexpr Text kOpenFolder{"打开文件夹", "Open folder"};
 }  // namespace area_text
 
 enum class AreaRole : std::uint8_t {

@@ -3,7 +3,7 @@
 namespace tarnholt {
 
 void paintEmulatorNote(Canvas& canvas) {
-    canvas.drawText(kEmulatorNote, kEmulatorNoteX, kEmulatorNoteY, kEmulatorNoteColour, kEmulatorNoteHeight, "黑体");
+    drawCaption(canvas, kEmulatorNote, kEmulatorNoteColour);
 }
 
 }  // namespace tarnholt

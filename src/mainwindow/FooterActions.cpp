@@ -11,6 +11,10 @@
 namespace tarnholt {
 
 namespace {
+constexpr Text kRegionSeparator{"、", ", "};
+}  // namespace
+
+namespace {
 
 void saveCurrentState(FooterContext& context) {
     // A state file that cannot be written is not shown: the configuration itself is intact.
@@ -97,9 +101,10 @@ FooterOutcome saveChanges(FooterContext& context) {
         // The image stays uncommitted where the keyboard did not confirm, so the next save sends
         // those regions again; the key functions stay uncommitted with them. The link names the
         // regions in English for logs; the user reads their captions.
-        std::string text = kSaveUnconfirmed;
+        std::string text = kSaveUnconfirmed.str();
         for (std::size_t i = 0; i < result.unconfirmed.size(); ++i) {
-            text += (i == 0 ? "" : "、") + regionCaption(result.unconfirmed[i]);
+            if (i > 0) text += kRegionSeparator;
+            text += regionCaption(result.unconfirmed[i]);
         }
         text += kSaveRetryHint;
         saveCurrentState(context);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "common/InterfaceText.h"
 #include "common/Prompter.h"
 #include "common/Result.h"
 #include "device/DeviceLink.h"
@@ -17,12 +18,16 @@
 
 namespace tarnholt {
 
-inline constexpr const char* kRestoreQuestion = "确认恢复至出厂设置吗？";
-inline constexpr const char* kRestoreCaption = "出厂设置";
-inline constexpr const char* kRestoreFailed = "键盘没有响应，未能恢复出厂设置。\n";
-inline constexpr const char* kSaveCaption = "保存";
-inline constexpr const char* kSaveUnconfirmed = "键盘没有确认以下设置：";
-inline constexpr const char* kSaveRetryHint = "\n这些设置将在下次保存时重新发送。\n";
+inline constexpr Text kRestoreQuestion{"确认恢复至出厂设置吗？",
+                                       "Reset the keyboard to its factory settings?"};
+inline constexpr Text kRestoreCaption{"出厂设置", "Factory settings"};
+inline constexpr Text kRestoreFailed{"键盘没有响应，未能恢复出厂设置。\n",
+                                     "The keyboard didn't respond. Its factory settings weren't restored.\n"};
+inline constexpr Text kSaveCaption{"保存", "Save"};
+inline constexpr Text kSaveUnconfirmed{"键盘没有确认以下设置：",
+                                       "The keyboard didn't confirm these settings: "};
+inline constexpr Text kSaveRetryHint{"\n这些设置将在下次保存时重新发送。\n",
+                                     "\nThey'll be sent again the next time you save.\n"};
 
 struct FooterContext {
     Settings& settings;

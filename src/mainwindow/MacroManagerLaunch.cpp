@@ -39,13 +39,13 @@ Status finishMacroManager(const MacroLibrary& library, const MacroManagerResult&
 
     std::string unsaved;
     const auto save = [&](const char* name, const Status& saved) {
-        if (!saved) unsaved += std::string(name) + "：" + saved.error() + "\n";
+        if (!saved) unsaved += std::string(name) + kReasonSeparator.str() + saved.error() + "\n";
     };
     save(kStateFileName, saveStateFile(dataFolder, settings, StateBlocks::Current));
     save(kMacroLibraryFileName, saveMacroLibraryFile(dataFolder, library.bytes()));
     if (unsaved.empty()) return Status::success();
-    prompter.showMessage(kFilesNotSaved + unsaved + kChangesKept, macro_texts::kCaption, PromptButtons::Ok,
-                         PromptIcon::Warning);
+    prompter.showMessage(kFilesNotSaved.str() + unsaved + kChangesKept.str(), macro_texts::kCaption,
+                         PromptButtons::Ok, PromptIcon::Warning);
     return Status::failure(unsaved);
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <span>
 
+#include "common/InterfaceText.h"
 #include "common/Prompter.h"
 #include "common/Result.h"
 #include "keys/MacroKeyBindings.h"
@@ -19,8 +20,9 @@
 
 namespace tarnholt {
 
-inline constexpr const char* kFilesNotSaved = "以下文件未能保存：\n";
-inline constexpr const char* kChangesKept = "所做的修改仍保留在程序中。\n";
+inline constexpr Text kFilesNotSaved{"以下文件未能保存：\n", "These files couldn't be saved:\n"};
+inline constexpr Text kChangesKept{"所做的修改仍保留在程序中。\n",
+                                   "Your changes are still kept in the program.\n"};
 
 // What the manager is told when it opens: the keys' use of the library, with the profiles stored
 // in `profileFolder` (a key bound in a profile must find its macro when the profile is loaded).

@@ -12,6 +12,8 @@ namespace tarnholt {
 namespace {
 
 constexpr const char* kFace = "黑体";
+constexpr Colour kCaptionColour = 0x000000;
+constexpr Colour kButtonColour = 0xFFFFFF;
 constexpr Colour kNoticeColour = 0x40C0FF;  // RGB(255, 192, 64): stands out on the dark card
 
 void copyKey(Canvas& canvas, const std::filesystem::path& lit, std::size_t key) {
@@ -36,7 +38,38 @@ void paintFocusMark(Canvas& canvas, const MainWindowState& state, const Settings
     }
 }
 
+// Each footer caption starts 10 pixels into its 56-pixel button and keeps as much from its end.
+constexpr int kFooterRoom = 40;
+// The help overlay's rows end at its frame, 6 pixels in from its right edge.
+constexpr int kHelpRowRoom = kHelpRight - 6 - 850;
+
+enum CaptionIndex : std::size_t {
+    kDriverUpdateCaption,
+    kRestoreCaption,
+    kCancelCaption,
+    kSaveCaption,
+    kReadOutCaption
+};
+
+constexpr Caption kCaptions[] = {
+    {area_text::kDriverUpdate, 850, 50, kHelpRowRoom, 15, kFace},
+    {area_text::kRestore, 810, 612, kFooterRoom, 15, kFace},
+    {area_text::kCancel, 872, 612, kFooterRoom, 15, kFace},
+    {area_text::kSave, 934, 612, kFooterRoom, 15, kFace},
+    // Below the keyboard picture, clear of the footer's buttons.
+    {{"正在读取键盘设置，请稍候……", "Reading the keyboard's settings, please wait…"},
+     330,
+     560,
+     790 - 330,
+     15,
+     kFace},
+};
+
 }  // namespace
+
+std::span<const Caption> mainWindowCaptions() {
+    return kCaptions;
+}
 
 Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState& state, Settings& settings,
                      SkinSliders& sliders) {
@@ -44,9 +77,9 @@ Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState
     canvas.drawImage(folders.image("button-help-normal.png"), 936, 5);
     if (state.helpShown) {
         canvas.drawImage(folders.image("HelpWindow.png"), kHelpLeft, kHelpTop);
-        canvas.drawText(kMakerSiteShown, 850, 25, 0x000000, 15, kFace);
-        canvas.drawText("驱动更新", 850, 50, 0x000000, 15, kFace);
-        canvas.drawText("Ver1.0", 850, 75, 0x000000, 15, kFace);
+        canvas.drawText(kMakerSiteShown, 850, 25, kCaptionColour, 15, kFace);
+        drawCaption(canvas, kCaptions[kDriverUpdateCaption], kCaptionColour);
+        canvas.drawText("Ver1.0", 850, 75, kCaptionColour, 15, kFace);
     }
     canvas.drawImage(folders.image("button-min-normal.png"), 957, 5);
     canvas.drawImage(folders.image("button-close-normal.png"), 978, 5);
@@ -72,12 +105,10 @@ Size paintMainWindow(Canvas& canvas, const SkinFolders& folders, MainWindowState
     canvas.drawImage(folders.image("button-save-normal.png"), 924, 605);
     canvas.drawImage(folders.image("text.png"), 96, 610);
     canvas.drawImage(folders.image("Config.png"), 17, 603);
-    canvas.drawText("恢复", 810, 612, 0xFFFFFF, 15, kFace);
-    canvas.drawText("取消", 872, 612, 0xFFFFFF, 15, kFace);
-    canvas.drawText("保存", 934, 612, 0xFFFFFF, 15, kFace);
+    for (CaptionIndex button : {kRestoreCaption, kCancelCaption, kSaveCaption})
+        drawCaption(canvas, kCaptions[button], kButtonColour);
 
-    if (state.readOutPending)
-        canvas.drawText(kReadOutNotice, kReadOutNoticeX, kReadOutNoticeY, kNoticeColour, 15, kFace);
+    if (state.readOutPending) drawCaption(canvas, kCaptions[kReadOutCaption], kNoticeColour);
 
     paintSettingsPanel(canvas, folders, state, settings.image, sliders);
     paintFocusMark(canvas, state, settings);

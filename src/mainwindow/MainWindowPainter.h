@@ -2,9 +2,11 @@
 // The full repaint of the main window: background, window buttons, help overlay, keyboard
 // picture with the hover key and the changed keys lit, footer, and the panel.
 
+#include <span>
 #include <string_view>
 
 #include "common/Canvas.h"
+#include "common/Caption.h"
 #include "common/HitRect.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SkinFolders.h"
@@ -30,10 +32,10 @@ inline constexpr std::string_view kMakerSiteShown =
 // The keyboard picture with every key drawn disabled; a disabled key is copied from it.
 inline constexpr const char* kDisabledKeysImage = "kb_off.png";
 
-// Shown while the start-up read-out runs and the window takes no clicks on the settings.
-inline constexpr std::string_view kReadOutNotice = "正在读取键盘设置，请稍候……";
-inline constexpr int kReadOutNoticeX = 330;
-inline constexpr int kReadOutNoticeY = 560;
+// The texts the main window draws over its picture: the help overlay's 驱动更新, the footer's
+// buttons, and the notice shown while the start-up read-out runs and the window takes no clicks
+// on the settings.
+std::span<const Caption> mainWindowCaptions();
 
 // Paints onto the canvas and returns the window's size (that of "main.png"; 0 x 0 without it).
 // Clears the mark of Left Win (key 96), which is never shown as changed.

@@ -29,34 +29,75 @@ constexpr std::array<DirectionButton, 4> kDirectionButtons = {{{"T", 29, WaveDir
                                                                {"R", 129, WaveDirection::Right},
                                                                {"L", 179, WaveDirection::Left}}};
 
+// A header, caption or bar text ends before the bar's arrow at the panel's right.
+constexpr int kLabelEnd = 232;
+// A slider's right end caption ends at the panel's edge.
+constexpr int kPanelRight = 262;
+
+constexpr PanelLabel kLightingLabel{TextId::Lighting, 30, kLabelEnd - 30, 15};
+constexpr PanelLabel kEffectLabel{kEffectSetting.caption, 28, kLabelEnd - 28, 15};
+constexpr PanelLabel kEffectChoiceLabel{TextId::None, 28, kLabelEnd - 28, 14};  // the effect's name
+constexpr PanelLabel kDirectionLabel{kDirectionSetting.caption, 29, kLabelEnd - 29, 15};
+constexpr PanelLabel kMacroManagerLabel{TextId::MacroManager, 29, kLabelEnd - 29, 15};
+constexpr PanelLabel kGameHeaderLabel{TextId::GameModeAndWinLock, 28, kLabelEnd - 28, 15};
+constexpr PanelLabel kKeyResponseLabel{kKeyResponseSetting.caption, 30, kLabelEnd - 30, 15};
+constexpr PanelLabel kReportRateLabel{kReportRateSetting.caption, 30, kLabelEnd - 30, 15};
+
+// A slider's caption above it and its two ends below.
+struct SliderLabels {
+    PanelLabel caption, lowEnd, highEnd;
+};
+constexpr SliderLabels sliderLabels(const SettingDescriptor& setting) {
+    return {{setting.caption, 28, kLabelEnd - 28, 13},
+            {setting.lowEnd, 30, 100, 13},
+            {setting.highEnd, 230, kPanelRight - 230, 13}};
+}
+
+// A switch's radio pair: the "on" button left, the "off" button right, each with its caption up
+// to the next button.
+struct RadioPair {
+    const SettingDescriptor& setting;
+    int onX, offX;
+    PanelLabel on, off;
+};
+RadioPair radioPairAt(const SettingDescriptor& setting, int onX, int offX, int onCaptionX, int offCaptionX,
+                      int nextX) {
+    return {setting,
+            onX,
+            offX,
+            {setting.choiceFor(1)->label, onCaptionX, offX - 2 - onCaptionX, 13},
+            {setting.choiceFor(0)->label, offCaptionX, nextX - 2 - offCaptionX, 13}};
+}
+const RadioPair kGameModePair = radioPairAt(kGameModeSetting, 27, 78, 43, 94, 144);
+const RadioPair kWinLockPair = radioPairAt(kWinLockSetting, 144, 198, 161, 213, kPanelRight + 2);
+
 void label(Canvas& canvas, const char* text, int x, int y, int height) {
     canvas.drawText(text, x, y, kWhite, height, kFace);
 }
-void label(Canvas& canvas, TextId id, int x, int y, int height) {
-    label(canvas, text(id), x, y, height);
+void label(Canvas& canvas, const PanelLabel& placed, int y) {
+    label(canvas, text(placed.text), placed.x, y, placed.height);
 }
 
-// A switch's radio pair: the "on" button left, the "off" button right, each with its caption.
-void radioPair(Canvas& canvas, const SkinFolders& folders, const SettingDescriptor& setting,
-               const SettingsImage& image, int onX, int offX, int captionOnX, int captionOffX, int y) {
-    const bool on = setting.get(image) != 0;
-    canvas.drawImage(folders.image(on ? "Enable.png" : "Disable.png"), onX, y);
-    canvas.drawImage(folders.image(on ? "Disable.png" : "Enable.png"), offX, y);
-    label(canvas, setting.choiceFor(1)->label, captionOnX, y - 2, 13);
-    label(canvas, setting.choiceFor(0)->label, captionOffX, y - 2, 13);
+void radioPair(Canvas& canvas, const SkinFolders& folders, const RadioPair& pair, const SettingsImage& image,
+               int y) {
+    const bool on = pair.setting.get(image) != 0;
+    canvas.drawImage(folders.image(on ? "Enable.png" : "Disable.png"), pair.onX, y);
+    canvas.drawImage(folders.image(on ? "Disable.png" : "Enable.png"), pair.offX, y);
+    label(canvas, pair.on, y - 2);
+    label(canvas, pair.off, y - 2);
 }
 
 void paintLighting(Canvas& canvas, const SkinFolders& folders, const MainWindowState& state,
                    SettingsImage& image, SkinSliders& sliders) {
     canvas.drawImage(folders.image("itemBK.png"), kPanelLeft, 110);
-    label(canvas, TextId::Lighting, 30, 112, 15);
+    label(canvas, kLightingLabel, 112);
     if (state.lightingCollapsed) {
         sliders.setVisible(kSpeedSlider, false);
         sliders.setVisible(kBrightnessSlider, false);
         return;
     }
     canvas.drawImage(folders.image("LEDEffect_open.png"), kPanelLeft, 130);
-    label(canvas, kEffectSetting.caption, 28, 137, 15);
+    label(canvas, kEffectLabel, 137);
     canvas.drawImage(folders.image("灯光选项条.png"), 28, 158);
 
     const std::uint8_t effect = kEffectSetting.get(image);
@@ -64,17 +105,19 @@ void paintLighting(Canvas& canvas, const SkinFolders& folders, const MainWindowS
         applySlider(kSpeedSlider, canvas, folders, image, sliders);
         if (!state.effectListOpen) {
             sliders.setVisible(kSpeedSlider, true);
-            label(canvas, kSpeedSetting.caption, 28, 265, 13);
-            label(canvas, kSpeedSetting.lowEnd, 30, 295, 13);
-            label(canvas, kSpeedSetting.highEnd, 230, 295, 13);
+            constexpr SliderLabels speed = sliderLabels(kSpeedSetting);
+            label(canvas, speed.caption, 265);
+            label(canvas, speed.lowEnd, 295);
+            label(canvas, speed.highEnd, 295);
         }
     } else {
         sliders.setVisible(kSpeedSlider, false);
     }
 
-    label(canvas, kBrightnessSetting.caption, 28, 217, 13);
-    label(canvas, kBrightnessSetting.lowEnd, 30, 247, 13);
-    label(canvas, kBrightnessSetting.highEnd, 230, 247, 13);
+    constexpr SliderLabels brightness = sliderLabels(kBrightnessSetting);
+    label(canvas, brightness.caption, 217);
+    label(canvas, brightness.lowEnd, 247);
+    label(canvas, brightness.highEnd, 247);
     if (!state.effectListOpen) {
         sliders.setVisible(kBrightnessSlider, true);
         applySlider(kBrightnessSlider, canvas, folders, image, sliders);
@@ -83,7 +126,7 @@ void paintLighting(Canvas& canvas, const SkinFolders& folders, const MainWindowS
     }
 
     if (effect == code(LightEffect::Wave)) {
-        label(canvas, kDirectionSetting.caption, 29, 177, 15);
+        label(canvas, kDirectionLabel, 177);
         for (const auto& button : kDirectionButtons) {
             canvas.drawImage(folders.image(std::string("Direction-") + button.side + "-Disable.png"),
                              button.x, 197);
@@ -98,7 +141,8 @@ void paintLighting(Canvas& canvas, const SkinFolders& folders, const MainWindowS
 
     // A code without a name shows no name.
     for (const auto& choice : kEffectSetting.choices) {
-        if (effect == choice.value) label(canvas, choice.label, 28, 158, 14);
+        if (effect == choice.value)
+            label(canvas, text(choice.label), kEffectChoiceLabel.x, 158, kEffectChoiceLabel.height);
     }
 }
 
@@ -114,6 +158,23 @@ void paintList(Canvas& canvas, int left, int top, int lines, std::uint8_t hover,
 }
 
 }  // namespace
+
+std::vector<PanelLabel> settingsPanelLabels() {
+    std::vector<PanelLabel> labels = {kLightingLabel,     kEffectLabel,     kDirectionLabel,
+                                      kMacroManagerLabel, kGameHeaderLabel, kKeyResponseLabel,
+                                      kReportRateLabel,   kGameModePair.on, kGameModePair.off,
+                                      kWinLockPair.on,    kWinLockPair.off};
+    for (const SettingDescriptor* slider : {&kSpeedSetting, &kBrightnessSetting}) {
+        const SliderLabels placed = sliderLabels(*slider);
+        labels.insert(labels.end(), {placed.caption, placed.lowEnd, placed.highEnd});
+    }
+    for (const SettingChoice& choice : kEffectSetting.choices) {
+        PanelLabel named = kEffectChoiceLabel;
+        named.text = choice.label;
+        labels.push_back(named);
+    }
+    return labels;
+}
 
 PanelLayout layoutSettingsPanel(const MainWindowState& state) {
     const int hL = state.lightingCollapsed ? 30 : 200;
@@ -135,22 +196,22 @@ void paintSettingsPanel(Canvas& canvas, const SkinFolders& folders, MainWindowSt
 
     canvas.drawImage(folders.image("MacroManagementBK.png"), kPanelLeft, layout.M);
     canvas.drawImage(folders.image("宏管理器按钮-3.png"), 28, layout.M + 10);
-    label(canvas, TextId::MacroManager, 29, layout.M + 12, 15);
+    label(canvas, kMacroManagerLabel, layout.M + 12);
 
     const int G = layout.G;
     canvas.drawImage(folders.image(state.gameCollapsed ? "gamemode_Close.png" : "gamemode_open.png"),
                      kPanelLeft, G);
-    label(canvas, TextId::GameModeAndWinLock, 28, G + 3, 15);
+    label(canvas, kGameHeaderLabel, G + 3);
     if (!state.gameCollapsed) {
-        radioPair(canvas, folders, kGameModeSetting, image, 27, 78, 43, 94, G + 33);
-        radioPair(canvas, folders, kWinLockSetting, image, 144, 198, 161, 213, G + 33);
+        radioPair(canvas, folders, kGameModePair, image, G + 33);
+        radioPair(canvas, folders, kWinLockPair, image, G + 33);
     }
 
     const int R = layout.R;
     canvas.drawImage(
         folders.image(state.responseCollapsed ? "responsetime_close.png" : "responsetime_open.png"),
         kPanelLeft, R);
-    label(canvas, kKeyResponseSetting.caption, 30, R + 2, 15);
+    label(canvas, kKeyResponseLabel, R + 2);
     if (!state.responseCollapsed) {
         canvas.drawImage(folders.image("灯光选项条.png"), 28, R + 28);
         const std::string value = kKeyResponseSetting.unitText(kKeyResponseSetting.get(image));
@@ -160,11 +221,11 @@ void paintSettingsPanel(Canvas& canvas, const SkinFolders& folders, MainWindowSt
     const int P = layout.P;
     if (state.reportCollapsed) {
         canvas.drawImage(folders.image("reportrate_Close.png"), kPanelLeft, P);
-        label(canvas, kReportRateSetting.caption, 30, P + 2, 15);
+        label(canvas, kReportRateLabel, P + 2);
         sliders.setVisible(kReportRateSlider, false);
     } else {
         canvas.drawImage(folders.image("reportrate_Open.png"), kPanelLeft, P);
-        label(canvas, kReportRateSetting.caption, 30, P + 2, 15);
+        label(canvas, kReportRateLabel, P + 2);
         if (state.reportSliderTop != P) {
             sliders.move(kReportRateSlider, 28, P + 23);
             state.reportSliderTop = P;

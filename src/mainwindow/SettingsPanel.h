@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/Canvas.h"
 #include "mainwindow/MainWindowState.h"
@@ -35,6 +36,18 @@ inline constexpr int kEffectLines = static_cast<int>(kEffectSetting.choices.size
 inline constexpr int kResponseLines = kKeyResponseSetting.max - kKeyResponseSetting.min + 1;
 inline constexpr int kEffectListTop = 173;
 inline constexpr int kListLineHeight = 20;
+
+// A label the panel draws: its text, where it starts, the room its bar or neighbour leaves it to
+// the right, and its height. Its y follows the sections' layout.
+struct PanelLabel {
+    TextId text = TextId::None;
+    int x = 0;
+    int room = 0;
+    int height = 0;
+};
+// Every label the panel can show (each effect's name, both captions of each switch), so each can
+// be measured in both languages.
+std::vector<PanelLabel> settingsPanelLabels();
 
 // Draws the panel onto the main window's surface and shows, hides and moves the sliders.
 void paintSettingsPanel(Canvas& canvas, const SkinFolders& folders, MainWindowState& state,

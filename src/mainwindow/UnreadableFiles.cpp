@@ -12,10 +12,10 @@ namespace tarnholt {
 
 std::string UnreadableDataFiles::notice() const {
     if (files.empty()) return {};
-    std::string text = kUnreadableFilesIntro;
+    std::string text = kUnreadableFilesIntro.str();
     for (const UnreadableFile& file : files)
-        text += pathToUtf8(file.path) + "：" + file.reason + "\n";
-    return text + kUnreadableFilesHint;
+        text += pathToUtf8(file.path) + kReasonSeparator.str() + file.reason + "\n";
+    return text + kUnreadableFilesHint.str();
 }
 
 UnreadableDataFiles findUnreadableDataFiles(const std::filesystem::path& dataFolder) {

@@ -9,13 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "common/InterfaceText.h"
+
 namespace tarnholt {
 
-inline constexpr const char* kUnreadableFilesCaption = "文件无法读取";
-inline constexpr const char* kUnreadableFilesIntro = "以下文件无法读取，程序不会改写它们：\n";
-inline constexpr const char* kUnreadableFilesHint = "\n请检查这些文件的权限，然后重新启动程序。\n";
-inline constexpr const char* kMacroLibraryNotRead =
-    "宏指令文件无法读取，为保护其中的宏指令，宏管理器不能打开。\n";
+inline constexpr Text kUnreadableFilesCaption{"文件无法读取", "Files can't be read"};
+inline constexpr Text kUnreadableFilesIntro{"以下文件无法读取，程序不会改写它们：\n",
+                                            "These files can't be read. The program won't overwrite them:\n"};
+inline constexpr Text kUnreadableFilesHint{"\n请检查这些文件的权限，然后重新启动程序。\n",
+                                           "\nCheck the files' permissions, then start the program again.\n"};
+inline constexpr Text kMacroLibraryNotRead{
+    "宏指令文件无法读取，为保护其中的宏指令，宏管理器不能打开。\n",
+    "The macro file can't be read. To protect the macros in it, the macro manager won't open.\n"};
 
 struct UnreadableFile {
     std::filesystem::path path;

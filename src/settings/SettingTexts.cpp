@@ -29,7 +29,7 @@ constexpr TextRow kTexts[] = {
     {TextId::BrightnessBright, {"亮", "Bright"}},
     {TextId::MacroManager, {"宏管理器", "Macros"}},
     // Six blanks between the two words, as the panel has always shown it.
-    {TextId::GameModeAndWinLock, {"游戏模式      Win Lock模式", "Game mode & Win Lock"}},
+    {TextId::GameModeAndWinLock, {"游戏模式      Win Lock模式", "Game mode       Win Lock"}},
     {TextId::On, {"开启", "On"}},
     {TextId::Off, {"关闭", "Off"}},
     {TextId::KeyResponse, {"按键响应时间", "Key response"}},

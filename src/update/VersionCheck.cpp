@@ -25,14 +25,14 @@ std::string filledIn(std::string text, const std::vector<std::pair<std::string, 
 }
 
 std::string howToUpdate(const std::filesystem::path& programFolder) {
-    return filledIn(kHowToUpdateText, {{"{updater}", pathToUtf8(updaterPath(programFolder))}});
+    return filledIn(kHowToUpdateText.str(), {{"{updater}", pathToUtf8(updaterPath(programFolder))}});
 }
 
 Status launch(const std::filesystem::path& programFolder, Prompter& prompter, ShellLauncher& launcher) {
     Status started = launcher.startProgram(pathToUtf8(updaterPath(programFolder)));
     if (!started)
-        prompter.showMessage(kUpdaterFailedText + started.error(), kUpdatePromptCaption, PromptButtons::Ok,
-                             PromptIcon::Warning);
+        prompter.showMessage(kUpdaterFailedText.str() + started.error(), kUpdatePromptCaption,
+                             PromptButtons::Ok, PromptIcon::Warning);
     return started;
 }
 
@@ -66,10 +66,11 @@ Result<VersionCheckOutcome> checkFirmwareVersion(const FirmwareCheck& check, Pro
     if (!updaterAvailable(check.programFolder)) {
         if (firmwareNoticeGiven(check.dataFolder, check.keyboard))
             return VersionCheckOutcome::AlreadyExplained;
-        const std::string older = filledIn(kFirmwareOlderText, {{"{keyboard}", versionText(check.keyboard)},
-                                                                {"{expected}", versionText(check.expected)}});
-        prompter.showMessage(older + howToUpdate(check.programFolder) + kToldOnceText, kUpdatePromptCaption,
-                             PromptButtons::Ok, PromptIcon::Information);
+        const std::string older = filledIn(
+            kFirmwareOlderText.str(),
+            {{"{keyboard}", versionText(check.keyboard)}, {"{expected}", versionText(check.expected)}});
+        prompter.showMessage(older + howToUpdate(check.programFolder) + kToldOnceText.str(),
+                             kUpdatePromptCaption, PromptButtons::Ok, PromptIcon::Information);
         // Not remembered: the notice simply shows again next time.
         if (const Status kept = rememberFirmwareNotice(check.dataFolder, check.keyboard); !kept)
             debugTrace("firmware notice not remembered: " + kept.error() + "\n");

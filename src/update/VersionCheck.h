@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/InterfaceText.h"
 #include "common/PlatformNames.h"
 #include "common/Prompter.h"
 #include "common/Result.h"
@@ -18,17 +19,25 @@ namespace tarnholt {
 // The updater is a separate program; like this program's own executable it carries the platform's
 // executable suffix.
 inline const std::string kUpdaterFileName = std::string("Tarnholt_Update") + kExecutableSuffix;
-inline constexpr const char* kUpdatePromptText = "检测到键盘版本与Driver的版本不匹配，是否进行更新？";
-inline constexpr const char* kUpdatePromptCaption = "固件更新";
+inline constexpr Text kUpdatePromptText{
+    "检测到键盘版本与Driver的版本不匹配，是否进行更新？",
+    "The keyboard's firmware doesn't match this version of the driver. Update it now?"};
+inline constexpr Text kUpdatePromptCaption{"固件更新", "Firmware update"};
 // Followed by the system's reason.
-inline constexpr const char* kUpdaterFailedText = "固件更新程序无法启动：\n";
+inline constexpr Text kUpdaterFailedText{"固件更新程序无法启动：\n",
+                                         "The firmware updater couldn't be started:\n"};
 // {keyboard}, {expected} and {updater} are filled in.
-inline constexpr const char* kFirmwareOlderText =
-    "键盘的固件版本 {keyboard} 比本工具需要的版本 {expected} 旧。\n";
-inline constexpr const char* kHowToUpdateText =
+inline constexpr Text kFirmwareOlderText{
+    "键盘的固件版本 {keyboard} 比本工具需要的版本 {expected} 旧。\n",
+    "The keyboard's firmware version {keyboard} is older than the version {expected} this tool needs.\n"};
+inline constexpr Text kHowToUpdateText{
     "本机没有可以运行的固件更新程序 {updater}。请把键盘厂商提供的固件更新程序放到这个位置，"
-    "然后在“帮助”中选择“驱动更新”；或者在 Windows 电脑上用它更新键盘固件。\n";
-inline constexpr const char* kToldOnceText = "对这个固件版本，此提示只显示这一次。";
+    "然后在“帮助”中选择“驱动更新”；或者在 Windows 电脑上用它更新键盘固件。\n",
+    "There's no firmware updater {updater} on this computer that can run. Put the updater from the "
+    "keyboard's maker there, then choose Help > Driver update; or use it to update the keyboard on a Windows "
+    "computer.\n"};
+inline constexpr Text kToldOnceText{"对这个固件版本，此提示只显示这一次。",
+                                    "You'll see this message only once for this firmware version."};
 
 std::filesystem::path updaterPath(const std::filesystem::path& programFolder);
 // Whether the updater is there and this user may start it.

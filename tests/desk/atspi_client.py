@@ -4,7 +4,8 @@
   atspi_client.py [--window TITLE] COMMAND ...   (the main window "Tarnholt" by default)
   atspi_client.py names              the names of the window's children, one a line
   atspi_client.py roles              "role<TAB>name" of each child
-  atspi_client.py do NAME            runs the default action of the child named NAME
+  atspi_client.py tree               "role<TAB>name" of every descendant (a message box's buttons)
+  atspi_client.py do NAME            runs the default action of the child (else descendant) named NAME
   atspi_client.py value NAME [VALUE] prints (or sets) the value of the child named NAME
   atspi_client.py windows            the names of the application's windows
 
@@ -37,9 +38,20 @@ def children(window):
     return [window.getChildAtIndex(i) for i in range(window.childCount)]
 
 
+def descendants(window):
+    for c in children(window):
+        if c is None:
+            continue
+        yield c
+        yield from descendants(c)
+
+
 def child(window, name):
     for c in children(window):
         if c is not None and c.name == name:
+            return c
+    for c in descendants(window):
+        if c.name == name:
             return c
     print(f"no child named {name!r}", file=sys.stderr)
     sys.exit(3)
@@ -62,6 +74,9 @@ def main():
             print(c.name)
     elif command == "roles":
         for c in children(window):
+            print(f"{c.getRoleName()}\t{c.name}")
+    elif command == "tree":
+        for c in descendants(window):
             print(f"{c.getRoleName()}\t{c.name}")
     elif command == "do":
         action = child(window, args[0]).queryAction()

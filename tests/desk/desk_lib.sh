@@ -14,6 +14,10 @@
 #   [ "$(desk_field gameMode)" = 1 ]  # a field of `tarnholt-cli show --json` on that memory
 #
 # $DESK_SCREEN (set before sourcing) sizes the X screen, 1280x1024x24 by default.
+# $DESK_LANG (set before sourcing) is the window's --lang: zh_CN by default, so the tests read the
+# Chinese interface whatever the machine's locale; set empty, the locale chooses.
+# $DESK_TRAY=1 (set before desk_start) gives the screen a notification area ($DESK_TRAY_HOST) whose
+# first icon, the window's, sits at (12, 12) of the screen.
 # $DESK_DIR is the test's own folder (program folder $DESK_DIR/program with the build's skin,
 # data files written there). Nothing waits by fixed sleeps alone: every wait polls with a bound.
 # A failure saves a screenshot of the whole screen beside the test's output and ends the test.
@@ -27,7 +31,13 @@ DESK_STATE="$DESK_DIR/keyboard.state"
 DESK_MAIN=""
 DESK_PID=""
 DESK_XVFB_PID=""
+DESK_TRAY_PID=""
 DESK_NAME="$(basename "$0" .sh)"
+DESK_LANG="${DESK_LANG-zh_CN}"
+# With the language fixed by --lang the locale only sets the character handling: one every system
+# has, so X11 carries the windows' Chinese names to xdotool whatever locale the machine has (a
+# locale the C library lacks would garble them).
+[ -z "$DESK_LANG" ] || export LC_ALL=C.UTF-8
 DESK_SHOTS="${DESK_SHOTS:-$PWD}"
 # A runtime folder of the test's own, for the window and tarnholt-cli alike: the single-instance
 # lock of another test's or a person's window never meets ours.
@@ -35,9 +45,12 @@ mkdir -p "$DESK_DIR/runtime"
 chmod 700 "$DESK_DIR/runtime"
 export XDG_RUNTIME_DIR="$DESK_DIR/runtime"
 
+# Every step runs whatever the one before it returned: a window killed here ends with a failure
+# status, and under set -e that status would otherwise end the cleanup and leave the X server.
 desk_cleanup() {
-    [ -n "$DESK_PID" ] && kill "$DESK_PID" 2>/dev/null && wait "$DESK_PID" 2>/dev/null
-    [ -n "$DESK_XVFB_PID" ] && kill "$DESK_XVFB_PID" 2>/dev/null && wait "$DESK_XVFB_PID" 2>/dev/null
+    { [ -n "$DESK_PID" ] && kill "$DESK_PID" 2>/dev/null && wait "$DESK_PID" 2>/dev/null; } || true
+    { [ -n "$DESK_TRAY_PID" ] && kill "$DESK_TRAY_PID" 2>/dev/null && wait "$DESK_TRAY_PID" 2>/dev/null; } || true
+    { [ -n "$DESK_XVFB_PID" ] && kill "$DESK_XVFB_PID" 2>/dev/null && wait "$DESK_XVFB_PID" 2>/dev/null; } || true
     rm -rf "$DESK_DIR"
 }
 trap desk_cleanup EXIT
@@ -173,7 +186,7 @@ desk_start() {
     built="$(dirname "$DESK_TOOL")"
     # The skin and "VER.bin" come from the build; the data files start empty in a folder of our own.
     for entry in png resources VER.bin; do
-        [ -e "$built/$entry" ] && ln -s "$built/$entry" "$DESK_PROGRAM/$entry"
+        [ -e "$built/$entry" ] && ln -sfn "$built/$entry" "$DESK_PROGRAM/$entry"
     done
     # A server that goes away before the window connects (seen when other X servers come and go
     # on the machine) gets one more try with a fresh server.
@@ -182,8 +195,14 @@ desk_start() {
     DESK_STATE_STAMP="$(stat -c %y "$DESK_PROGRAM/keymap.bin" 2>/dev/null || echo none)"
     for attempt in 1 2 3; do
         desk_start_x
+        if [ "${DESK_TRAY:-0}" = 1 ]; then
+            "$DESK_TRAY_HOST" >"$DESK_DIR/tray.log" 2>&1 &
+            DESK_TRAY_PID=$!
+            desk_poll 10 grep -qx ready "$DESK_DIR/tray.log" || desk_fail "the notification area did not start"
+        fi
         QT_QPA_PLATFORM=xcb \
-            "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" "$@" >"$DESK_DIR/window.log" 2>&1 &
+            "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" ${DESK_LANG:+"--lang=$DESK_LANG"} "$@" \
+            >"$DESK_DIR/window.log" 2>&1 &
         DESK_PID=$!
         desk_poll 30 bash -c "xdotool search --onlyvisible --name '^Tarnholt\$' || ! kill -0 $DESK_PID" || true
         if kill -0 "$DESK_PID" 2>/dev/null || ! grep -q "could not connect to display" "$DESK_DIR/window.log"; then
@@ -192,9 +211,7 @@ desk_start() {
         echo "desk: the window could not reach $DISPLAY (attempt $attempt); starting another server" >&2
         wait "$DESK_PID" 2>/dev/null || true
         DESK_PID=""
-        kill "$DESK_XVFB_PID" 2>/dev/null || true
-        wait "$DESK_XVFB_PID" 2>/dev/null || true
-        DESK_XVFB_PID=""
+        desk_stop_all
     done
     DESK_MAIN="$(desk_wait_window '^Tarnholt$' 30)"
     [ "${DESK_QUICK:-0}" = 1 ] || desk_wait_readout
@@ -222,6 +239,22 @@ desk_stop() {
         kill "$DESK_PID" 2>/dev/null || true
         wait "$DESK_PID" 2>/dev/null || true
         DESK_PID=""
+    fi
+}
+
+# Ends the window, the notification area and the X server, so the next desk_start begins on a
+# fresh screen.
+desk_stop_all() {
+    desk_stop
+    if [ -n "$DESK_TRAY_PID" ]; then
+        kill "$DESK_TRAY_PID" 2>/dev/null || true
+        wait "$DESK_TRAY_PID" 2>/dev/null || true
+        DESK_TRAY_PID=""
+    fi
+    if [ -n "$DESK_XVFB_PID" ]; then
+        kill "$DESK_XVFB_PID" 2>/dev/null || true
+        wait "$DESK_XVFB_PID" 2>/dev/null || true
+        DESK_XVFB_PID=""
     fi
 }
 

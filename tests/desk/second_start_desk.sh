@@ -11,9 +11,9 @@ mkdir -p "$DESK_DIR/empty"
 # As desk_start does: a server that goes away before the program connects gets another try.
 for attempt in 1 2 3; do
     desk_start_x
-    QT_QPA_PLATFORM=xcb "$DESK_TOOL" --emulate "--folder=$DESK_DIR/empty" >"$DESK_DIR/empty.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb "$DESK_TOOL" --emulate "--folder=$DESK_DIR/empty" --lang=zh_CN >"$DESK_DIR/empty.log" 2>&1 &
     empty_pid=$!
-    desk_poll 30 bash -c "xdotool search --onlyvisible --name '^Tarnholt\$' || ! kill -0 $empty_pid" || true
+    desk_poll 30 bash -c "xdotool search --onlyvisible --pid $empty_pid || ! kill -0 $empty_pid" || true
     if kill -0 "$empty_pid" 2>/dev/null || ! grep -q "could not connect to display" "$DESK_DIR/empty.log"; then
         break
     fi
@@ -23,7 +23,11 @@ for attempt in 1 2 3; do
     wait "$DESK_XVFB_PID" 2>/dev/null || true
     DESK_XVFB_PID=""
 done
-box="$(desk_wait_window '^Tarnholt$')"
+# Found by its process: under a locale the C library lacks, X11's legacy name of a window does not
+# carry a Chinese title for xdotool to match.
+desk_poll 20 xdotool search --onlyvisible --pid "$empty_pid" || desk_fail "no message box appeared"
+box="$(xdotool search --onlyvisible --pid "$empty_pid" | tail -n 1)"
+[ "$(xdotool getwindowname "$box")" = 无法启动 ] || desk_fail "the message box is named '$(xdotool getwindowname "$box")'"
 read -r width height < <(xdotool getwindowgeometry --shell "$box" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | xargs)
 [ "$width" -gt 100 ] && [ "$height" -gt 50 ] || desk_fail "the message box is ${width}x$height"
 desk_keys "$box" Return
@@ -51,9 +55,9 @@ other_on_top() { [ "$(top)" = Other ]; }
 desk_poll 5 other_on_top || desk_fail "the other window did not come above ours: $(top) is on top"
 
 rc=0
-timeout 10 "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" >"$DESK_DIR/second.log" 2>&1 || rc=$?
+timeout 10 "$DESK_TOOL" "--emulate=$DESK_STATE" "--folder=$DESK_PROGRAM" --lang=zh_CN >"$DESK_DIR/second.log" 2>&1 || rc=$?
 [ "$rc" = 0 ] || desk_fail "the second start ended with $rc: $(cat "$DESK_DIR/second.log")"
-grep -q "The Profile is running" "$DESK_DIR/second.log" && desk_fail "the second start did not reach the window"
+grep -q "Tarnholt 已在运行" "$DESK_DIR/second.log" && desk_fail "the second start did not reach the window"
 [ "$(top)" = Tarnholt ] || desk_fail "the running window did not come to the front: $(top) is on top"
 [ "$(xdotool search --onlyvisible --name '^Tarnholt$' | wc -l)" = 1 ] || desk_fail "the second start left a window"
 

@@ -60,5 +60,36 @@ TEST(AppOptions, EmulatorFaultsForTheWindowAsForTheCommandLine) {
         EXPECT_FALSE(parseAppOptions(bad).ok()) << bad.back();
 }
 
+TEST(AppOptions, LanguageOptionNamesChineseOrEnglishAndAnythingElseIsRefused) {
+    const struct {
+        const char* argument;
+        std::optional<Language> language;
+    } cases[] = {
+        {"--lang=zh_CN", Language::Chinese},       {"--lang=zh", Language::Chinese},
+        {"--lang=zh_TW.UTF-8", Language::Chinese}, {"--lang=en", Language::English},
+        {"--lang=en_US", Language::English},
+    };
+    for (const auto& c : cases) {
+        const auto options = parseAppOptions({"--emulate", c.argument});
+        ASSERT_TRUE(options.ok()) << c.argument << ": " << options.error();
+        EXPECT_EQ(options->language, c.language) << c.argument;
+    }
+    const auto unset = parseAppOptions({"--emulate"});
+    ASSERT_TRUE(unset.ok());
+    EXPECT_EQ(unset->language, std::nullopt);
+    for (const char* bad : {"--lang=de", "--lang=", "--lang", "--lang=C", "--lang=english"}) {
+        const auto options = parseAppOptions({bad});
+        ASSERT_FALSE(options.ok()) << bad;
+        EXPECT_NE(options.error().find("--lang"), std::string::npos) << options.error();
+    }
+}
+
+TEST(AppOptions, RestartKeepsEveryArgumentButTheLanguage) {
+    EXPECT_EQ(restartArguments({"--emulate=kb.bin", "--lang=en", "--folder=/d", "--lang=zh_CN"}),
+              (std::vector<std::string>{"--emulate=kb.bin", "--folder=/d"}));
+    EXPECT_EQ(restartArguments({"--folder=/opt/--lang=en"}),
+              (std::vector<std::string>{"--folder=/opt/--lang=en"}));
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -246,7 +246,7 @@ TEST_F(CKeyMapTest, ReadsInEnglish) {
     QStringList names;
     for (const PaintedArea& area : dialog.paintedAreas())
         names << area.name;
-    for (const char* name : {"Keys", "Macros", "Functions", "Actions", "Disable key", "Reset", "Close", "Save"})
+    for (const char* name : {"Keys", "Macros", "Functions", "Actions", "Disable key", "Reset", "Cancel", "Save"})
         EXPECT_TRUE(names.contains(name)) << name << " not among " << names.join(", ").toStdString();
     EXPECT_EQ(dialog.singleKeyField()->accessibleName(), "Single key");
     EXPECT_EQ(dialog.otherKeys()->itemText(0), "Choose…");

@@ -338,7 +338,7 @@ TEST(CMacroRecordDlg, ReadsEnglishWithEnglishSet) {
     std::vector<std::string> names;
     for (const PaintedArea& area : rig.dialog.paintedAreas())
         names.push_back(area.name.toStdString());
-    EXPECT_EQ(names, (std::vector<std::string>{"Record", "Record key delays", "Loop count", "New", "Erase", "OK", "Close"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Record", "Record key delays", "Loop count", "New", "Delete", "OK", "Cancel"}));
 
     rig.releaseAt(300, 110);  // Record, with no macro to record into
     ASSERT_EQ(rig.prompter.messages.size(), 1u);

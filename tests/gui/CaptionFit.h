@@ -20,13 +20,20 @@ inline int drawnWidth(std::string_view text, int height, std::string_view face) 
     return canvas.textWidth(text, height, face);
 }
 
+// A plain caption ends within its room; a button's caption lies within the button.
 inline void expectCaptionsFit(std::span<const Caption> captions, const char* window) {
+    UncachedSkinImages images;
+    QtCanvas canvas(images);
     for (const Caption& caption : captions) {
         for (Language language : {Language::Chinese, Language::English}) {
             const char* text = caption.text.in(language);
-            EXPECT_LE(drawnWidth(text, caption.height, caption.face), caption.width)
-                << window << ": \"" << text << "\" overflows its box of " << caption.width << " px at ("
-                << caption.x << ", " << caption.y << ")";
+            const int width = canvas.textWidth(text, caption.height, caption.face);
+            const int left = captionLeft(canvas, caption, language);
+            const int boxLeft = caption.onButton() ? caption.buttonLeft : caption.x;
+            const int boxRight = caption.onButton() ? caption.buttonRight : caption.x + caption.width;
+            EXPECT_TRUE(left >= boxLeft && left + width <= boxRight)
+                << window << ": \"" << text << "\" (" << width << " px from x = " << left
+                << ") overflows its box " << boxLeft << ".." << boxRight << " at y = " << caption.y;
         }
     }
 }

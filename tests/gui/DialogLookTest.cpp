@@ -42,5 +42,35 @@ TEST(DialogLook, MessageBoxesAndChoosersSpeakChineseAndWearTheSkin) {
     delete translator;
 }
 
+// The chosen language reaches Qt's own dialogs: Qt's Chinese for the Chinese interface, Qt's
+// English (no translation) for the English one, and the default locale with it.
+TEST(DialogLook, QtsDialogsFollowTheInterfacesLanguage) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    InterfaceLanguageScope restore(interfaceLanguage());
+    const QLocale previousLocale;
+    const struct {
+        Language language;
+        const char* ok;
+        const char* cancel;
+        QLocale::Language locale;
+    } cases[] = {{Language::English, "OK", "Cancel", QLocale::English},
+                 {Language::Chinese, "确定", "取消", QLocale::Chinese}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(applyInterfaceLanguage(*app, c.language));
+        EXPECT_EQ(interfaceLanguage(), c.language);
+        EXPECT_EQ(QLocale().language(), c.locale);
+        QMessageBox box(QMessageBox::Question, "?", "?", QMessageBox::Ok | QMessageBox::Cancel);
+        box.ensurePolished();
+        EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QString::fromUtf8(c.ok));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+    }
+    for (QTranslator* translator : app->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(previousLocale);
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -20,6 +20,7 @@
 #include "keys/KeyFunctionKind.h"
 #include "profiles/ProfileTexts.h"
 #include "settings/ConfigurationFile.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/StateFile.h"
 #include "update/VersionCheck.h"
 
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, WithoutAKeyboardTheWindowHidesInTheTrayOrStaysReachable) 
     EXPECT_EQ(dialog->tray(), nullptr);
     ASSERT_TRUE(
         waitUntil([&] { return dialog->noKeyboardNotice() && dialog->noKeyboardNotice()->isVisible(); }));
-    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoKeyboardNotice);
+    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoKeyboardNotice.str());
 }
 
 TEST_F(MainWindowTest, AKeyboardTheUserMayNotOpenIsToldApartFromNoKeyboard) {
@@ -127,7 +128,7 @@ TEST_F(MainWindowTest, AKeyboardTheUserMayNotOpenIsToldApartFromNoKeyboard) {
     EXPECT_FALSE(dialog->link().commandChannelOpen());
     ASSERT_TRUE(
         waitUntil([&] { return dialog->noKeyboardNotice() && dialog->noKeyboardNotice()->isVisible(); }));
-    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoAccessNotice);
+    EXPECT_EQ(dialog->noKeyboardNotice()->text().toStdString(), kNoAccessNotice.str());
 
     // The rule installed and the keyboard plugged in again: it opens, and nothing speaks of access.
     emulator.clearFaults();
@@ -135,7 +136,7 @@ TEST_F(MainWindowTest, AKeyboardTheUserMayNotOpenIsToldApartFromNoKeyboard) {
     ASSERT_TRUE(waitForLoad());
     EXPECT_TRUE(dialog->link().eventListenerRunning());
     emulator.remove();
-    EXPECT_EQ(dialog->keyboardMissingText().toStdString(), kNoKeyboardNotice);
+    EXPECT_EQ(dialog->keyboardMissingText().toStdString(), kNoKeyboardNotice.str());
 }
 
 TEST_F(MainWindowTest, TrayDoubleClickRestoresOnlyAWindowWithAKeyboard) {
@@ -266,7 +267,7 @@ TEST_F(MainWindowTest, ChangesNotOnTheKeyboardSurviveItsReturnAndTheNextSaveSend
         bool removedFirst;  // or during the save, after its first reports
         std::string message;
     } const cases[] = {
-        {"no keyboard", true, kNoKeyboardNotice},
+        {"no keyboard", true, kNoKeyboardNotice.str()},
         {"removed during the save", false, "键盘没有确认以下设置："},
     };
     start();
@@ -376,7 +377,7 @@ TEST_F(MainWindowTest, TheVersionCheckNeedsAReadVersionNotANonZeroOne) {
     start();
     ASSERT_TRUE(waitForLoad());
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text, kUpdatePromptText);
+    EXPECT_EQ(prompter.messages[0].text, kUpdatePromptText.str());
 
     // Re-plugged, and the read-out fails: the version of before is not compared again.
     emulator.remove();
@@ -453,6 +454,54 @@ TEST_F(MainWindowTest, CloseButtonWritesTheStateFileFromTheShadows) {
     auto stored = std::make_unique<Settings>();
     ASSERT_TRUE(loadStateFile(folder.path(), *stored, false).ok());
     EXPECT_EQ(stored->image.keyResponse(), saved);
+}
+
+// The tray offers both languages, each under its own name, the one shown checked. Choosing the
+// other remembers it; the window closes for a restart only when the user says so.
+TEST_F(MainWindowTest, TheTrayMenuSwitchesTheLanguageAfterARestart) {
+    start();
+    ASSERT_TRUE(waitForLoad());
+    QMenu* menu = dialog->trayMenu();
+    auto* languages = menu->findChild<QMenu*>(QStringLiteral("languages"));
+    ASSERT_NE(languages, nullptr);
+    EXPECT_EQ(languages->title(), QString::fromUtf8("语言"));
+    ASSERT_EQ(languages->actions().size(), 2);
+    QAction* chinese = languages->actions()[0];
+    QAction* english = languages->actions()[1];
+    EXPECT_EQ(chinese->text(), QString::fromUtf8("中文"));
+    EXPECT_EQ(english->text(), QStringLiteral("English"));
+    EXPECT_TRUE(chinese->isChecked());
+    EXPECT_FALSE(english->isChecked());
+    EXPECT_EQ(menu->actions().back()->text(), QString::fromUtf8("退出"));
+
+    prompter.answers = {PromptAnswer::No};
+    english->trigger();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].buttons, PromptButtons::YesNo);
+    EXPECT_EQ(rememberedLanguage(services.folders.data), Language::English);
+    EXPECT_FALSE(dialog->restartWanted());
+    EXPECT_TRUE(dialog->isVisible());
+
+    prompter.answers = {PromptAnswer::Yes};
+    english->trigger();
+    EXPECT_TRUE(dialog->restartWanted());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(MainWindowTest, TheEnglishInterfaceSpeaksEnglishInTheTrayAndTheNotice) {
+    InterfaceLanguageScope english(Language::English);
+    emulator.remove();
+    services.trayAvailable = false;
+    start();
+    ASSERT_TRUE(
+        waitUntil([&] { return dialog->noKeyboardNotice() && dialog->noKeyboardNotice()->isVisible(); }));
+    EXPECT_EQ(dialog->noKeyboardNotice()->text(), QStringLiteral("No gaming keyboard was found."));
+    EXPECT_EQ(dialog->noKeyboardNotice()->windowTitle(), QStringLiteral("Warning"));
+    QStringList items;
+    for (QAction* action : dialog->trayMenu()->actions())
+        items << action->text();
+    EXPECT_EQ(items, QStringList({"Profiles", "Language", "Quit"}));
 }
 
 }  // namespace

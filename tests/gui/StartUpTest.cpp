@@ -107,13 +107,16 @@ TEST(SingleInstanceProgram, ALaterStartBringsTheRunningWindowForwardAndEndsQuiet
     const auto later = runToEnd(kWindow, {"--emulate", "--folder=" + folder.path()});
     EXPECT_EQ(later.status, 0) << later.errors.toStdString();
     EXPECT_EQ(requests, 1);
-    EXPECT_FALSE(later.errors.contains(QString::fromUtf8(kAlreadyRunning))) << later.errors.toStdString();
+    EXPECT_FALSE(later.errors.contains(QString::fromUtf8(kAlreadyRunning.c_str())))
+        << later.errors.toStdString();
 
     // A picture-only run does not disturb the window: it says so and ends.
     const QString shot = folder.filePath("main.png");
-    const auto pictured = runToEnd(kWindow, {"--emulate", "--folder=" + folder.path(), "--screenshot=" + shot});
+    const auto pictured =
+        runToEnd(kWindow, {"--emulate", "--folder=" + folder.path(), "--lang=zh_CN", "--screenshot=" + shot});
     EXPECT_NE(pictured.status, 0);
-    EXPECT_TRUE(pictured.errors.contains(QString::fromUtf8(kAlreadyRunning))) << pictured.errors.toStdString();
+    EXPECT_TRUE(pictured.errors.contains(QString::fromUtf8(kAlreadyRunning.c_str())))
+        << pictured.errors.toStdString();
     EXPECT_FALSE(QFile::exists(shot));
     EXPECT_EQ(requests, 1);
 }

@@ -8,6 +8,7 @@
 #include "CliRegistry.h"
 #include "device/emulator/EmulatorFaults.h"
 #include "common/CommandLine.h"
+#include "common/InterfaceText.h"
 #include "common/InstanceLock.h"
 #include "common/PathText.h"
 #include "common/ProgramVersion.h"
@@ -160,6 +161,8 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     tarnholt::useUtf8Console();
+    // The command-line tool speaks English whatever the window's language is.
+    tarnholt::setInterfaceLanguage(tarnholt::Language::English);
     std::vector<std::string> arguments = tarnholt::commandLineArguments(argc, argv);
     std::vector<char*> pointers;
     for (auto& argument : arguments)

@@ -611,8 +611,8 @@ TEST(KeyMapPainter, HostActionTabShowsTheChosenRow) {
          {"text Key: A  2,2 #ffffff 14", "text Keys 10,39 #c0c0c0 14", "text Macros 115,39 #c0c0c0 14",
           "text Functions 182,39 #c0c0c0 14", "text Actions 259,39 #ffffff 14", "text Sound 30,69 #ffffff 14",
           "text Program 30,99 #ffffff 14", "text File 30,129 #ffffff 14", "text Folder 30,159 #ffffff 14",
-          "text ../song.mp3 85,69 #ffffff 14", "text Disable key 34,249 #ffffff 14", "text Reset 158,250 #ffffff 14",
-          "text Close 218,250 #ffffff 14", "text Save 270,250 #ffffff 14"}},
+          "text ../song.mp3 85,69 #ffffff 14", "text Disable key 34,249 #ffffff 14", "text Reset 161,250 #ffffff 14",
+          "text Cancel 210,250 #ffffff 14", "text Save 270,250 #ffffff 14"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texts.front());

@@ -67,6 +67,43 @@ TEST_F(Areas, FoldedWindowListsButtonsHeadersFooterThenThe108Keys) {
     }
 }
 
+// The English interface names every area in English, the keys' functions too.
+TEST_F(Areas, EnglishInterfaceNamesTheAreasInEnglish) {
+    InterfaceLanguageScope english(Language::English);
+    state.lightingCollapsed = state.gameCollapsed = state.responseCollapsed = state.reportCollapsed = false;
+    settings->image.lightEffect() = 3;
+    settings->image.gameMode() = 1;
+    settings->image.keyResponse() = 4;
+    EXPECT_EQ(names(), (std::vector<std::string>{"Help",
+                                                 "Minimize",
+                                                 "Close",
+                                                 "Lighting",
+                                                 "Effect, Wave",
+                                                 "Direction Up",
+                                                 "Direction Down",
+                                                 "Direction Right",
+                                                 "Direction Left",
+                                                 "Brightness",
+                                                 "Speed",
+                                                 "Macros",
+                                                 "Game mode       Win Lock",
+                                                 "Game mode On",
+                                                 "Game mode Off",
+                                                 "Win Lock mode On",
+                                                 "Win Lock mode Off",
+                                                 "Key response",
+                                                 "Key response, 8 ms",
+                                                 "USB report rate",
+                                                 "USB report rate",
+                                                 "Profiles",
+                                                 "Reset",
+                                                 "Cancel",
+                                                 "Save"}));
+    EXPECT_EQ(keyAreaName(*settings, 42), "Q, Default");
+    settings->image.setKeyEnabled(keySlot(42), false);
+    EXPECT_EQ(keyAreaName(*settings, 42), "Q, Disabled");
+}
+
 TEST_F(Areas, OpenSectionsShowTheirControlsWithStateAndSliders) {
     state.lightingCollapsed = state.gameCollapsed = state.responseCollapsed = state.reportCollapsed = false;
     settings->image.lightEffect() = 3;

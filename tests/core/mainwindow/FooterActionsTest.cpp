@@ -73,6 +73,20 @@ TEST_F(FooterActionsTest, SaveWritesTheKeyboardCommitsAndStoresTheStateFile) {
     EXPECT_EQ(stateFile()->keyFunctionTable[9].bytes[1], 3);
 }
 
+// In the English interface the list of settings reads in English throughout, separators included.
+TEST_F(FooterActionsTest, AnUnconfirmedSaveIsToldInTheInterfacesLanguage) {
+    InterfaceLanguageScope english(Language::English);
+    settings->image.gameMode() = 0;
+    settings->image.reportRate() = 2;
+    emulator.dropAcks();
+    EXPECT_EQ(saveChanges(context), FooterOutcome::DeviceFailed);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text,
+              "The keyboard didn't confirm these settings: Game mode, USB report rate\n"
+              "They'll be sent again the next time you save.\n");
+    EXPECT_EQ(prompter.messages[0].caption, "Save");
+}
+
 TEST_F(FooterActionsTest, AnUnconfirmedSaveIsToldAndSentAgainNextTime) {
     settings->image.gameMode() = 0;
     settings->keyFunctionTable[9].bytes[1] = 3;
@@ -89,7 +103,7 @@ TEST_F(FooterActionsTest, AnUnconfirmedSaveIsToldAndSentAgainNextTime) {
     context.busy = {};
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].text.find("游戏模式"), std::string::npos);
-    EXPECT_EQ(prompter.messages[0].caption, kSaveCaption);
+    EXPECT_EQ(prompter.messages[0].caption, kSaveCaption.str());
     EXPECT_NE(settings->shadowImage, settings->image);
     EXPECT_NE(settings->shadowKeyFunctions, settings->keyFunctionTable);
     // The edits are not lost: the state file holds them.
@@ -112,7 +126,7 @@ TEST_F(FooterActionsTest, ASaveWithoutAKeyboardSaysSoAndKeepsTheChanges) {
     EXPECT_EQ(saveChanges(context), FooterOutcome::DeviceFailed);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].text, "no keyboard here");
-    EXPECT_EQ(prompter.messages[0].caption, kSaveCaption);
+    EXPECT_EQ(prompter.messages[0].caption, kSaveCaption.str());
     EXPECT_NE(settings->shadowImage, settings->image);
     EXPECT_NE(settings->shadowKeyFunctions, settings->keyFunctionTable);
     EXPECT_EQ(stateFile()->image.gameMode(), 0);
@@ -158,7 +172,7 @@ TEST_F(FooterActionsTest, RestoreResetsTheKeyboardAndStartsTheHostSideAfresh) {
     EXPECT_EQ(restoreFactorySettings(context), FooterOutcome::Done);
     EXPECT_EQ(busyAt, (std::vector<std::size_t>{2}));
     EXPECT_EQ(idleAt, (std::vector<std::size_t>{2}));
-    EXPECT_EQ(prompter.messages.back().text, kRestoreQuestion);
+    EXPECT_EQ(prompter.messages.back().text, kRestoreQuestion.str());
     EXPECT_EQ(prompter.messages.back().buttons, PromptButtons::OkCancel);
     EXPECT_TRUE(state.lightingCollapsed && state.gameCollapsed && state.responseCollapsed &&
                 state.reportCollapsed);
@@ -179,7 +193,7 @@ TEST_F(FooterActionsTest, RestoreWithoutTheKeyboardChangesNothingAndSaysSo) {
     emulator.remove();
     settings->keyMarks[3] = 1;
     EXPECT_EQ(restoreFactorySettings(context), FooterOutcome::DeviceFailed);
-    EXPECT_EQ(prompter.messages.back().text, kRestoreFailed);
+    EXPECT_EQ(prompter.messages.back().text, kRestoreFailed.str());
     EXPECT_EQ(settings->keyMarks[3], 1);
     EXPECT_EQ(settings->keyFunctionTable[5].bytes[1], 7);
     EXPECT_FALSE(std::filesystem::exists(stateFilePath(folder)));

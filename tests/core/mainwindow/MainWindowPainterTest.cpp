@@ -97,7 +97,21 @@ TEST_F(MainWindowPaint, DisabledKeysHaveTheirOwnMarkAndTheReadOutItsNotice) {
     state.readOutPending = true;
     canvas.calls.clear();
     paint();
-    EXPECT_NE(canvas.indexOf("text " + std::string(kReadOutNotice) + " 330,560 #40c0ff 15"), -1);
+    EXPECT_NE(canvas.indexOf("text 正在读取键盘设置，请稍候…… 330,560 #40c0ff 15"), -1);
+}
+
+// The English interface draws its own words where the Chinese ones stand.
+TEST_F(MainWindowPaint, EnglishInterfaceDrawsEnglishCaptionsInTheSamePlaces) {
+    InterfaceLanguageScope english(Language::English);
+    state.helpShown = true;
+    state.readOutPending = true;
+    paint();
+    for (const char* call : {"text Driver update 850,50 #000000 15", "text Reset 810,612 #ffffff 15",
+                             "text Cancel 872,612 #ffffff 15", "text Save 934,612 #ffffff 15",
+                             "text Reading the keyboard's settings, please wait… 330,560 #40c0ff 15"})
+        EXPECT_NE(canvas.indexOf(call), -1) << call;
+    EXPECT_TRUE(canvas.starting("text 驱动").empty());
+    EXPECT_TRUE(canvas.starting("text 保存").empty());
 }
 
 TEST_F(MainWindowPaint, MarksOfKeysOffThePictureCopyNothing) {

@@ -25,7 +25,7 @@ using namespace testing;
 struct Unreadable {
     const char* what;
     std::function<void(const std::filesystem::path&)> make;
-    const char* reason;
+    Text reason;
     bool needsUser = false;
 };
 
@@ -51,28 +51,34 @@ TEST(UnreadableFiles, EachIsNamedWithItsReasonAndNeverReplaced) {
     for (const Unreadable& way : unreadableWays()) {
         if (way.needsUser && ::geteuid() == 0) continue;
         for (const std::string& name : files) {
-            SCOPED_TRACE(std::string(way.what) + ": " + name);
-            TempFolder folder;
-            std::filesystem::create_directories(folder / "Configure");
-            const std::vector<std::uint8_t> kept(100, 0x5A);
-            folder.write(name, kept);
-            way.make(folder / name);
+            // The notice and its reasons read in the interface's language.
+            for (Language language : {Language::Chinese, Language::English}) {
+                InterfaceLanguageScope shown(language);
+                SCOPED_TRACE(std::string(way.what) + ": " + name +
+                             (language == Language::English ? " (English)" : ""));
+                TempFolder folder;
+                std::filesystem::create_directories(folder / "Configure");
+                const std::vector<std::uint8_t> kept(100, 0x5A);
+                folder.write(name, kept);
+                way.make(folder / name);
 
-            const UnreadableDataFiles found = findUnreadableDataFiles(folder.path());
-            ASSERT_EQ(found.files.size(), 1u);
-            EXPECT_EQ(found.macroLibrary.has_value(), name == kMacroLibraryFileName);
-            const std::string notice = found.notice();
-            EXPECT_NE(notice.find(pathToUtf8(folder / name)), std::string::npos) << notice;
-            EXPECT_NE(notice.find(way.reason), std::string::npos) << notice;
-            EXPECT_EQ(notice.rfind(kUnreadableFilesIntro, 0), 0u) << notice;
+                const UnreadableDataFiles found = findUnreadableDataFiles(folder.path());
+                ASSERT_EQ(found.files.size(), 1u);
+                EXPECT_EQ(found.macroLibrary.has_value(), name == kMacroLibraryFileName);
+                const std::string notice = found.notice();
+                EXPECT_NE(notice.find(pathToUtf8(folder / name)), std::string::npos) << notice;
+                EXPECT_NE(notice.find(way.reason), std::string::npos) << notice;
+                EXPECT_EQ(notice.rfind(kUnreadableFilesIntro, 0), 0u) << notice;
 
-            const std::vector<std::uint8_t> other(50, 0x11);
-            EXPECT_FALSE(writeFileAtomically(folder / name, {other}).ok());
-            if (std::filesystem::is_symlink(folder / name)) {
-                EXPECT_EQ(std::filesystem::read_symlink(folder / name), std::filesystem::path(name).filename());
-            } else {
-                std::filesystem::permissions(folder / name, std::filesystem::perms::owner_read);
-                EXPECT_EQ(folder.read(name), kept);
+                const std::vector<std::uint8_t> other(50, 0x11);
+                EXPECT_FALSE(writeFileAtomically(folder / name, {other}).ok());
+                if (std::filesystem::is_symlink(folder / name)) {
+                    EXPECT_EQ(std::filesystem::read_symlink(folder / name),
+                              std::filesystem::path(name).filename());
+                } else {
+                    std::filesystem::permissions(folder / name, std::filesystem::perms::owner_read);
+                    EXPECT_EQ(folder.read(name), kept);
+                }
             }
         }
     }

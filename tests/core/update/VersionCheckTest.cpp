@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <optional>
 #include <string>
@@ -76,7 +78,7 @@ TEST(VersionCheck, WithAnUpdaterTheUserIsAskedAndOkStartsIt) {
             EXPECT_EQ(prompter.messages[0].buttons, PromptButtons::OkCancel);
         }
         if (c.launcherFails) {
-            EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText + result.status().error());
+            EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText.str() + result.status().error());
         }
         const bool starts = c.answer == PromptAnswer::Ok;
         ASSERT_EQ(launcher.started.size(), starts ? 1u : 0u);
@@ -124,6 +126,28 @@ TEST(VersionCheck, WithoutAnUpdaterTheUserIsToldOncePerFirmwareVersion) {
               (std::vector<std::uint8_t>{'0', '.', '9', '\n', '0', '.', '8', '\n'}));
 }
 
+// The English interface says it all in English: the versions, where the updater belongs, and that
+// it says so once.
+TEST(VersionCheck, WithoutAnUpdaterTheEnglishInterfaceExplainsInEnglish) {
+    InterfaceLanguageScope english(Language::English);
+    testing::TempFolder program, data;
+    testing::FakePrompter prompter;
+    testing::FakeShellLauncher launcher;
+    const auto result = checkFirmwareVersion({{1, 0, 0, 0}, {0, 9}, program.path(), data.path()}, prompter, launcher);
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    const std::string& text = prompter.messages[0].text;
+    EXPECT_TRUE(text.starts_with("The keyboard's firmware version 0.9 is older than the version 1.0 this tool needs.\n"))
+        << text;
+    EXPECT_NE(text.find(updaterPath(program.path()).string()), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("You'll see this message only once for this firmware version.")) << text;
+    EXPECT_EQ(prompter.messages[0].caption, "Firmware update");
+    // Nothing but the path may leave ASCII.
+    std::string rest = text;
+    rest.erase(rest.find(updaterPath(program.path()).string()), updaterPath(program.path()).string().size());
+    EXPECT_TRUE(std::ranges::all_of(rest, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) << text;
+}
+
 // The help overlay's 驱动更新: the updater when there is one, otherwise how to update; a failed
 // start is said.
 TEST(VersionCheck, TheHelpStartsTheUpdaterOrSaysHowToUpdate) {
@@ -143,7 +167,7 @@ TEST(VersionCheck, TheHelpStartsTheUpdaterOrSaysHowToUpdate) {
     const Status failed = startUpdater(program.path(), prompter, launcher);
     EXPECT_FALSE(failed.ok());
     ASSERT_EQ(prompter.messages.size(), 2u);
-    EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText + failed.error());
+    EXPECT_EQ(prompter.messages[1].text, kUpdaterFailedText.str() + failed.error());
 }
 
 TEST(VersionCheck, EmulatedKeyboardIsUpToDateByDefaultAndDueWhenOlder) {
