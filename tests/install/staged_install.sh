@@ -57,6 +57,13 @@ as_user XDG_DATA_HOME="$data" timeout 60 "$prefix/bin/tarnholt" --emulate --scre
 [ "$(head -c 8 "$work/main.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "no PNG saved"
 [ "$(stat -c %s "$data/tarnholt/keymap.bin")" = 204340 ] || fail "keymap.bin not in the data folder"
 [ "$(stat -c %s "$data/tarnholt/MacroDefine.bin")" = 169860 ] || fail "MacroDefine.bin not in the data folder"
+# Each language's window starts from its own installed skin (without it, the start-up check would
+# end the window with status 2).
+for lang in zh_CN en; do
+  as_user XDG_DATA_HOME="$data" timeout 60 "$prefix/bin/tarnholt" --emulate --lang="$lang" --screenshot="$work/main-$lang.png" ||
+    fail "the installed window did not run with --lang=$lang"
+  [ "$(head -c 8 "$work/main-$lang.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "no PNG saved with --lang=$lang"
+done
 
 # Without XDG_DATA_HOME the data folder is ~/.local/share/tarnholt, made private; the firmware
 # check reads VER.bin from the installed program folder.

@@ -14,6 +14,7 @@
 #include "common/InterfaceText.h"
 #include "keys/KeyFunctionText.h"
 #include "keys/KeyMapLogic.h"
+#include "mainwindow/AccessibleAreas.h"
 #include "mainwindow/EmulatorNote.h"
 
 namespace tarnholt::skins {
@@ -114,7 +115,7 @@ inline const BakedCaption kLegendDisabled{
 inline const BakedCaption kLogoLine{
     {"logo.png"}, {"游 戏 键 盘   驱 动 设 置", "Gaming keyboard settings"}, {51, 32, 186, 16}, kLeft, 11, 9};
 // The profiles button (its border leaves the middle 60 pixels) and the line beside it.
-inline const BakedCaption kProfilesButton{{"Config.png"}, {"配置文件", "Profiles"}, {6, 2, 60, 28}, kCentre, 13, 11};
+inline const BakedCaption kProfilesButton{{"Config.png"}, area_text::kProfiles, {6, 2, 60, 28}, kCentre, 13, 11};
 inline const BakedCaption kProfilesLine{{"text.png"},
                                         {"保存、载入最多六套完整的键盘设置", "Save and load up to six complete keyboard setups"},
                                         {0, 0, 300, 20},
