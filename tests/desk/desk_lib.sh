@@ -184,8 +184,8 @@ desk_start() {
     mkdir -p "$DESK_PROGRAM"
     local built
     built="$(dirname "$DESK_TOOL")"
-    # The skin and "VER.bin" come from the build; the data files start empty in a folder of our own.
-    for entry in png resources VER.bin; do
+    # The skin (both languages) and "VER.bin" come from the build; the data files start empty in a folder of our own.
+    for entry in png png-en resources VER.bin; do
         [ -e "$built/$entry" ] && ln -sfn "$built/$entry" "$DESK_PROGRAM/$entry"
     done
     # A server that goes away before the window connects (seen when other X servers come and go

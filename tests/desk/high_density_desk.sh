@@ -18,7 +18,7 @@ size="$(identify -format '%wx%h' "$shot")"
 [ "$size" = 2000x1290 ] || desk_fail "the window's screenshot is $size, expected 2000x1290"
 
 mkdir -p "$DESK_DIR/reference" && chmod 700 "$DESK_DIR/reference"
-for entry in png resources VER.bin; do
+for entry in png png-en resources VER.bin; do
     [ -e "$DESK_PROGRAM/$entry" ] && ln -s "$(readlink "$DESK_PROGRAM/$entry")" "$DESK_DIR/reference/$entry"
 done
 QT_SCALE_FACTOR=1 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$DESK_DIR/reference" \
