@@ -64,6 +64,7 @@ class SkinnedFolder {
   public:
     SkinnedFolder() {
         QFile::link(QStringLiteral(TARNHOLT_PROGRAM_FOLDER "/png"), dir_.filePath("png"));
+        QFile::link(QStringLiteral(TARNHOLT_PROGRAM_FOLDER "/png-en"), dir_.filePath("png-en"));
         QFile::link(QStringLiteral(TARNHOLT_PROGRAM_FOLDER "/resources"), dir_.filePath("resources"));
     }
     QString path() const { return dir_.path(); }
@@ -144,7 +145,9 @@ TEST(StartUp, WithoutTheWindowsPicturesItSaysWhichAndEnds) {
     std::ofstream(folder.filePath("png/SplashScreen.png").toStdString()) << "not a picture";
     for (const QString& dir : {empty.path(), folder.path()}) {
         const QString shot = dir + "/main-window.png";
-        const auto started = runToEnd(kWindow, {"--emulate", "--folder=" + dir, "--screenshot=" + shot});
+        // In Chinese: the pictures above are the Chinese set's.
+        const auto started =
+            runToEnd(kWindow, {"--emulate", "--lang=zh_CN", "--folder=" + dir, "--screenshot=" + shot});
         EXPECT_EQ(started.status, 2) << started.errors.toStdString();
         EXPECT_TRUE(started.errors.contains("SplashScreen.png")) << started.errors.toStdString();
         EXPECT_EQ(started.errors.contains("main.png"), dir == empty.path()) << started.errors.toStdString();
