@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/DebugTrace.h"
+#include "common/InterfaceText.h"
 #include "common/ListOrder.h"
 #include "common/UserMessages.h"
 
@@ -37,6 +38,18 @@ ListItemLook listItemLook(ListEditMode mode, std::string_view text) {
     if (contains(text, kReleaseMark)) return {withoutAll(text, kReleaseMark), kReleaseIcon};
     if (contains(text, kDelayMark)) return {std::string(text), kDelayIcon};
     return {std::string(text), 0};
+}
+
+std::string listItemSpokenText(ListEditMode mode, std::string_view text) {
+    static constexpr Text kPressed{"按下", "down"};
+    static constexpr Text kReleased{"弹起", "up"};
+    const ListItemLook look = listItemLook(mode, text);
+    std::string_view name = look.text;
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    if (look.icon == kPressIcon) return std::string(name) + " " + kPressed.str();
+    if (look.icon == kReleaseIcon) return std::string(name) + " " + kReleased.str();
+    return look.text;
 }
 
 int clampedListDelay(std::string_view text) {

@@ -41,6 +41,9 @@ struct ListItemLook {
 };
 // The event list draws "dn" and "up" as icons instead of letters; other modes draw the text.
 ListItemLook listItemLook(ListEditMode mode, std::string_view text);
+// What a screen reader says for an item: the event list's icons in words of the interface's
+// language ("Q 按下", "Q down"); other items as they read.
+std::string listItemSpokenText(ListEditMode mode, std::string_view text);
 
 // The decimal value at the start of an edited delay (0 when there is none), within the bounds.
 int clampedListDelay(std::string_view text);

@@ -42,6 +42,9 @@ class CTransparentListBox::Items : public ListItems {
     void insert(std::size_t index, const std::string& text) override {
         auto* item = new QListWidgetItem(fromUtf8(text));
         item->setSizeHint(QSize(1, list_.itemHeight()));
+        // A press or release line is drawn as an icon; a screen reader hears it in words.
+        const std::string spoken = listItemSpokenText(list_.editMode(), text);
+        if (spoken != text) item->setData(Qt::AccessibleTextRole, fromUtf8(spoken));
         list_.QListWidget::insertItem(static_cast<int>(index), item);
     }
     void remove(std::size_t index) override { delete list_.takeItem(static_cast<int>(index)); }

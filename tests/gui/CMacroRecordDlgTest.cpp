@@ -358,6 +358,9 @@ TEST(CMacroRecordDlg, ReadsEnglishWithEnglishSet) {
     EXPECT_EQ(listItemLook(ListEditMode::Delay, lines[0]).icon, kPressIcon) << lines[0];
     EXPECT_EQ(listItemLook(ListEditMode::Delay, lines[1]).icon, kReleaseIcon) << lines[1];
     EXPECT_TRUE(lines[0].starts_with("Q ") && lines[1].starts_with("Q ")) << lines[0] << lines[1];
+    // A screen reader hears the arrows as words.
+    EXPECT_EQ(rig.dialog.eventList().item(0)->data(Qt::AccessibleTextRole).toString().toStdString(), "Q down");
+    EXPECT_EQ(rig.dialog.eventList().item(1)->data(Qt::AccessibleTextRole).toString().toStdString(), "Q up");
 
     // Both lists' menus.
     std::vector<std::string> menus;

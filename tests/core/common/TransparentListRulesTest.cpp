@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/InterfaceText.h"
 #include "common/ListOrder.h"
 #include "common/UserMessages.h"
 
@@ -54,6 +55,26 @@ TEST(TransparentListRules, ItemLookDrawsKeyMarksAsIcons) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(listItemLook(c.mode, c.text), c.look) << c.text;
+}
+
+TEST(TransparentListRules, ScreenReadersHearTheEventIconsInWords) {
+    struct Case {
+        Language language;
+        ListEditMode mode;
+        const char* text;
+        const char* spoken;
+    } const cases[] = {
+        {Language::Chinese, ListEditMode::Delay, "Q  dn", "Q 按下"},
+        {Language::Chinese, ListEditMode::Delay, "Q  up", "Q 弹起"},
+        {Language::English, ListEditMode::Delay, "Q  dn", "Q down"},
+        {Language::English, ListEditMode::Delay, "LCtrl  up", "LCtrl up"},
+        {Language::English, ListEditMode::Delay, "50 ms", "50 ms"},
+        {Language::English, ListEditMode::Plain, "A dn", "A dn"},
+    };
+    for (const auto& c : cases) {
+        InterfaceLanguageScope language(c.language);
+        EXPECT_EQ(listItemSpokenText(c.mode, c.text), c.spoken) << c.text;
+    }
 }
 
 TEST(TransparentListRules, DelayIsReadAndKeptWithinBounds) {
