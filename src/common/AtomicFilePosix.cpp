@@ -1,6 +1,7 @@
 #include "common/AtomicFile.h"
 #include "common/BlockFile.h"
 #include "common/PathText.h"
+#include "common/SystemError.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,9 +20,8 @@ namespace tarnholt {
 namespace {
 constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
 
-std::string describe(const std::string& what, const std::filesystem::path& path, int error) {
-    return what + " " + path.string() + ": " + std::strerror(error);
-}
+// A file this user cannot read is not replaced: {0} the file, {1} why it cannot be read.
+constexpr Text kNotReplaced{"没有替换无法读取的文件（{1}）：{0}", "not replaced, the file cannot be read ({1}): {0}"};
 
 // The process's file creation mask. Linux shows it without changing it; elsewhere it is set and
 // put back at once.
@@ -40,18 +40,18 @@ Status writeFileAtomically(const std::filesystem::path& target,
                            std::initializer_list<std::span<const std::uint8_t>> blocks) {
     // A file this user cannot read holds what was never loaded: it stays as it is.
     if (const auto reason = unreadableFileReason(target))
-        return Status::failure("not replaced, the file cannot be read (" + *reason + "): " + pathToUtf8(target));
+        return Status::failure(Message(kNotReplaced, {pathToUtf8(target), *reason}));
     std::filesystem::path temp = target;
     temp += kTemporarySuffix;
     std::string pattern = temp.string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return Status::failure(describe("cannot create", temp, errno));
+    if (fd < 0) return Status::failure(systemFailure(system_failure::kCannotCreate, pathToUtf8(temp), errno));
     const std::filesystem::path tempPath(pattern);
 
-    auto fail = [&](const std::string& what, int error) {
+    auto fail = [&](const Text& what, int error) {
         ::close(fd);
         ::unlink(tempPath.c_str());
-        return Status::failure(describe(what, target, error));
+        return Status::failure(systemFailure(what, pathToUtf8(target), error));
     };
 
     for (const auto& block : blocks) {
@@ -60,24 +60,24 @@ Status writeFileAtomically(const std::filesystem::path& target,
             const ssize_t n = ::write(fd, block.data() + done, block.size() - done);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                return fail("cannot write", errno);
+                return fail(system_failure::kCannotWrite, errno);
             }
             done += static_cast<std::size_t>(n);
         }
     }
     // mkstemp makes the file private; it gets the mode a plain new file of this user gets, so an
     // export into a private folder, or under a strict umask, is not readable by others.
-    if (::fchmod(fd, 0666 & ~fileCreationMask()) != 0) return fail("cannot set permissions of", errno);
-    if (::fsync(fd) != 0) return fail("cannot flush", errno);
+    if (::fchmod(fd, 0666 & ~fileCreationMask()) != 0) return fail(system_failure::kCannotSetPermissions, errno);
+    if (::fsync(fd) != 0) return fail(system_failure::kCannotFlush, errno);
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(tempPath.c_str());
-        return Status::failure(describe("cannot close", target, error));
+        return Status::failure(systemFailure(system_failure::kCannotClose, pathToUtf8(target), error));
     }
     if (::rename(tempPath.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(tempPath.c_str());
-        return Status::failure(describe("cannot replace", target, error));
+        return Status::failure(systemFailure(system_failure::kCannotReplace, pathToUtf8(target), error));
     }
     return Status::success();
 }

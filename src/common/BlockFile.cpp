@@ -8,16 +8,20 @@
 
 #include "common/NativeFile.h"
 #include "common/PathText.h"
+#include "common/SystemError.h"
 
 namespace tarnholt {
+
+namespace {
+constexpr Text kReasonOnly{"{0}", "{0}"};
+}  // namespace
 
 Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
                                      std::initializer_list<std::span<std::uint8_t>> blocks) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, "rb"), &std::fclose);
     if (!file) {
         if (errno == ENOENT) return BlockFileRead{};
-        return Result<BlockFileRead>::failure("cannot open " + pathToUtf8(path) + ": " +
-                                              std::strerror(errno));
+        return Result<BlockFileRead>::failure(systemFailure(system_failure::kCannotOpen, pathToUtf8(path), errno));
     }
     BlockFileRead read{true, 0};
     for (const auto& block : blocks) {
@@ -26,8 +30,7 @@ Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
         if (n < block.size()) break;
     }
     if (std::ferror(file.get()))
-        return Result<BlockFileRead>::failure("cannot read " + pathToUtf8(path) + ": " +
-                                              std::strerror(errno));
+        return Result<BlockFileRead>::failure(systemFailure(system_failure::kCannotRead, pathToUtf8(path), errno));
     return read;
 }
 
@@ -36,12 +39,12 @@ std::optional<std::string> unreadableFileReason(const std::filesystem::path& pat
     if (!file) {
         if (errno == ENOENT) return std::nullopt;
         if (errno == EACCES || errno == EPERM) return std::string(kReasonNoPermission);
-        return kReasonCannotOpen.str() + std::string(std::strerror(errno));
+        return kReasonCannotOpen.str() + Message(kReasonOnly, {systemErrorReason(errno)}).str();
     }
     // Opening is not reading: a folder opens and then fails to read.
     std::uint8_t byte = 0;
     if (std::fread(&byte, 1, 1, file.get()) == 0 && std::ferror(file.get()))
-        return kReasonCannotRead.str() + std::string(std::strerror(errno));
+        return kReasonCannotRead.str() + Message(kReasonOnly, {systemErrorReason(errno)}).str();
     return std::nullopt;
 }
 

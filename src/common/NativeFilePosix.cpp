@@ -6,6 +6,7 @@
 
 #include "common/NativeFile.h"
 #include "common/PathText.h"
+#include "common/SystemError.h"
 
 namespace tarnholt {
 
@@ -15,7 +16,7 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
 
 Status deleteFile(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) == 0) return Status::success();
-    return Status::failure("cannot delete " + pathToUtf8(path) + ": " + std::strerror(errno));
+    return Status::failure(systemFailure(system_failure::kCannotDelete, pathToUtf8(path), errno));
 }
 
 }  // namespace tarnholt

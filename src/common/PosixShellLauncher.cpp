@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "common/SystemError.h"
 #include "common/UrlTarget.h"
 
 extern char** environ;
@@ -53,7 +54,7 @@ Status spawnDetached(const std::string& program, const std::vector<std::string>&
                           : ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return Status::failure("cannot start " + program + ": " + std::strerror(error));
+    if (error != 0) return Status::failure(systemFailure(system_failure::kCannotStart, program, error));
 
     std::thread([pid] {
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
@@ -62,27 +63,32 @@ Status spawnDetached(const std::string& program, const std::vector<std::string>&
     return Status::success();
 }
 
+constexpr Text kNothingToOpen{"没有要打开的文件", "nothing to open"};
+constexpr Text kNoProgram{"没有要启动的程序", "no program to start"};
+constexpr Text kDoesNotExist{"{0} 不存在", "{0} does not exist"};
+constexpr Text kNotAProgram{"{0} 不是可以运行的程序", "{0} is not a program"};
+
 }  // namespace
 
 Status PosixShellLauncher::open(const std::string& target) {
-    if (target.empty()) return Status::failure("nothing to open");
+    if (target.empty()) return Status::failure(Message(kNothingToOpen));
     if (!isUrl(target)) {
         std::error_code error;
-        if (!std::filesystem::exists(target, error)) return Status::failure(target + " does not exist");
+        if (!std::filesystem::exists(target, error)) return Status::failure(Message(kDoesNotExist, {target}));
     }
     return spawnDetached("xdg-open", {target}, "", true);
 }
 
 Status PosixShellLauncher::startProgram(const std::string& program,
                                         const std::vector<std::string>& arguments) {
-    if (program.empty()) return Status::failure("no program to start");
+    if (program.empty()) return Status::failure(Message(kNoProgram));
     if (program.find('/') == std::string::npos) return spawnDetached(program, arguments, "", true);
 
     std::error_code error;
     const std::filesystem::path path(program);
-    if (!std::filesystem::exists(path, error)) return Status::failure(program + " does not exist");
+    if (!std::filesystem::exists(path, error)) return Status::failure(Message(kDoesNotExist, {program}));
     if (!std::filesystem::is_regular_file(path, error) || ::access(program.c_str(), X_OK) != 0)
-        return Status::failure(program + " is not a program");
+        return Status::failure(Message(kNotAProgram, {program}));
     // The folder is entered before the program is looked up, so a relative path is made absolute.
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     return spawnDetached(absolute.string(), arguments, absolute.parent_path().string(), false);

@@ -8,12 +8,13 @@
 #include <cstring>
 #include <string>
 
+#include "common/SystemError.h"
+
 namespace tarnholt {
 
 namespace {
 Status failure(const std::filesystem::path& from, const std::filesystem::path& to, int error) {
-    return Status::failure("cannot rename " + from.string() + " to " + to.string() + ": " +
-                           std::strerror(error));
+    return Status::failure(systemFailure(system_failure::kCannotRename, from.string(), error, to.string()));
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ LanguageSwitch switchLanguage(const std::filesystem::path& dataFolder, Language 
     if (chosen == interfaceLanguage() && rememberedLanguage(dataFolder).value_or(chosen) == chosen)
         return LanguageSwitch::Unchanged;
     if (const Status kept = rememberLanguage(dataFolder, chosen); !kept) {
-        prompter.showMessage(kLanguageNotKept.str() + kept.error(), kRestartCaption, PromptButtons::Ok,
+        prompter.showMessage(kLanguageNotKept.str() + kept.error(interfaceLanguage()), kRestartCaption, PromptButtons::Ok,
                              PromptIcon::Warning);
         return LanguageSwitch::Failed;
     }

@@ -39,7 +39,7 @@ Status finishMacroManager(const MacroLibrary& library, const MacroManagerResult&
 
     std::string unsaved;
     const auto save = [&](const char* name, const Status& saved) {
-        if (!saved) unsaved += std::string(name) + kReasonSeparator.str() + saved.error() + "\n";
+        if (!saved) unsaved += std::string(name) + kReasonSeparator.str() + saved.error(interfaceLanguage()) + "\n";
     };
     save(kStateFileName, saveStateFile(dataFolder, settings, StateBlocks::Current));
     save(kMacroLibraryFileName, saveMacroLibraryFile(dataFolder, library.bytes()));

@@ -13,6 +13,7 @@
 #include "common/NativeFile.h"
 #include "common/PathText.h"
 #include "common/RenameNoReplace.h"
+#include "common/SystemError.h"
 #include "profiles/ProfileContents.h"
 #include "profiles/ProfileNames.h"
 #include "profiles/ProfileTexts.h"
@@ -30,7 +31,7 @@ Status readProfileFile(const fs::path& path, SettingsImage& image, KeyFunctionTa
     const Result<BlockFileRead> read = readConfigurationFile(path, &image, table);
     if (!read) return read.status();
     if (!read->found)
-        return Status::failure("cannot open " + pathToUtf8(path) + ": " + std::strerror(ENOENT));
+        return Status::failure(systemFailure(system_failure::kCannotOpen, pathToUtf8(path), ENOENT));
     return Status::success();
 }
 
@@ -129,7 +130,7 @@ bool ProfileStore::nameTaken(const std::string& name) const {
 Status ProfileStore::makeFolder() const {
     std::error_code error;
     fs::create_directories(folder_, error);
-    if (error) return Status::failure("cannot create " + pathToUtf8(folder_) + ": " + error.message());
+    if (error) return Status::failure(systemFailure(system_failure::kCannotCreate, pathToUtf8(folder_), error.value()));
     return Status::success();
 }
 
@@ -139,7 +140,7 @@ ProfileResult ProfileStore::newProfile() {
     Status written = makeFolder();
     if (written) written = writeEmptyProfileFile(folder_ / pathFromUtf8(profileFileName(name)));
     reload();
-    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
+    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error(language_));
     return {ProfileOutcome::Done, std::move(name), {}};
 }
 
@@ -152,14 +153,14 @@ ProfileResult ProfileStore::copyProfile() {
     auto image = std::make_unique<SettingsImage>();
     auto table = std::make_unique<KeyFunctionTable>();
     const Status read = readProfileFile(paths_[*selection_], *image, *table);
-    if (!read) return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error());
+    if (!read) return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error(language_));
 
     std::string name = copyProfileName(
         items_[*selection_], [this](const std::string& n) { return nameTaken(n); }, language_);
     const Status written =
         writeConfigurationFile(folder_ / pathFromUtf8(profileFileName(name)), *image, *table);
     reload();
-    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
+    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error(language_));
     return {ProfileOutcome::Done, std::move(name), {}};
 }
 
@@ -178,11 +179,11 @@ ProfileResult ProfileStore::saveProfile() {
         auto lock = settings_.lockWriters();
         const Status saved =
             writeConfigurationFile(paths_[*selection_], settings_.image, settings_.keyFunctionTable);
-        if (!saved) error = saved.error();
+        if (!saved) error = saved.error(language_);
         if (exportPath) {
             const Status exported =
                 writeConfigurationFile(*exportPath, settings_.image, settings_.keyFunctionTable);
-            if (!exported) error += (error.empty() ? "" : "\n") + exported.error();
+            if (!exported) error += (error.empty() ? "" : "\n") + exported.error(language_);
         }
     }
     if (!error.empty()) return tell(ProfileOutcome::Failed, texts::kWriteFailed, std::move(error));
@@ -203,10 +204,12 @@ ProfileResult ProfileStore::loadFrom(const fs::path& source, const std::optional
     auto image = std::make_unique<SettingsImage>();
     auto table = std::make_unique<KeyFunctionTable>();
     if (const Status read = readProfileFile(source, *image, *table); !read)
-        return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error());
+        return tell(ProfileOutcome::Failed, texts::kReadFailed, read.error(language_));
     std::error_code sizeError;
     const std::uintmax_t size = fs::file_size(source, sizeError);
-    if (sizeError) return tell(ProfileOutcome::Failed, texts::kReadFailed, sizeError.message());
+    if (sizeError)
+        return tell(ProfileOutcome::Failed, texts::kReadFailed,
+                    systemFailure(system_failure::kCannotRead, pathToUtf8(source), sizeError.value()).in(language_));
     if (const auto problem = profileContentsProblem(size, *image, language_))
         return tell(ProfileOutcome::Refused, texts::kNotLoaded.in(language_) + *problem);
 
@@ -218,7 +221,7 @@ ProfileResult ProfileStore::loadFrom(const fs::path& source, const std::optional
         if (alsoInto)
             written = writeConfigurationFile(*alsoInto, settings_.image, settings_.keyFunctionTable);
     }
-    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
+    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error(language_));
     return {ProfileOutcome::Done, std::move(name), {}};
 }
 
@@ -237,7 +240,7 @@ ProfileResult ProfileStore::deleteProfile() {
     // One file, not a recursive remove: the path must never take a folder with it.
     const Status deleted = deleteFile(path);
     reload();
-    if (!deleted) return tell(ProfileOutcome::Failed, texts::kDeleteFailed, deleted.error());
+    if (!deleted) return tell(ProfileOutcome::Failed, texts::kDeleteFailed, deleted.error(language_));
     return {ProfileOutcome::Done, std::move(name), {}};
 }
 
@@ -281,8 +284,8 @@ ProfileResult ProfileStore::renameProfile(std::size_t index, std::string_view te
     const Status renamed = renameNoReplace(paths_[index], newPath);
     if (!renamed) {
         reloadSelecting(oldText);
-        prompter_.showMessage(texts::kRenameFailed.in(language_) + renamed.error(), texts::kRenameFailedCaption);
-        return {ProfileOutcome::Failed, {}, renamed.error()};
+        prompter_.showMessage(texts::kRenameFailed.in(language_) + renamed.error(language_), texts::kRenameFailedCaption);
+        return {ProfileOutcome::Failed, {}, renamed.error(language_)};
     }
     std::string newText = profileItemText(fileName);
     reloadSelecting(newText);
@@ -302,7 +305,7 @@ ProfileResult ProfileStore::saveAs(std::string_view name) {
         if (fs::exists(fs::symlink_status(path, existsError)))
             return tell(ProfileOutcome::Refused, texts::kNameExists);
         if (const Status made = makeFolder(); !made)
-            return tell(ProfileOutcome::Failed, texts::kWriteFailed, made.error());
+            return tell(ProfileOutcome::Failed, texts::kWriteFailed, made.error(language_));
     }
     Status written;
     {
@@ -310,7 +313,7 @@ ProfileResult ProfileStore::saveAs(std::string_view name) {
         written = writeConfigurationFile(path, settings_.image, settings_.keyFunctionTable);
     }
     reload();
-    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error());
+    if (!written) return tell(ProfileOutcome::Failed, texts::kWriteFailed, written.error(language_));
     return {ProfileOutcome::Done, std::string(name), {}};
 }
 

@@ -31,7 +31,7 @@ std::string howToUpdate(const std::filesystem::path& programFolder) {
 Status launch(const std::filesystem::path& programFolder, Prompter& prompter, ShellLauncher& launcher) {
     Status started = launcher.startProgram(pathToUtf8(updaterPath(programFolder)));
     if (!started)
-        prompter.showMessage(kUpdaterFailedText.str() + started.error(), kUpdatePromptCaption,
+        prompter.showMessage(kUpdaterFailedText.str() + started.error(interfaceLanguage()), kUpdatePromptCaption,
                              PromptButtons::Ok, PromptIcon::Warning);
     return started;
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -213,6 +216,11 @@ TEST_F(ProfileStoreTest, LoadThatIsCancelledOrCannotReadChangesNothing) {
         ASSERT_EQ(prompter.messages.size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_TRUE(prompter.messages[0].text.starts_with(texts::kReadFailed));
+            // The system's reason, after the path, reads in the window's language too.
+            const std::string& text = prompter.messages[0].text;
+            const std::string reason = text.substr(text.rfind("：") + std::string("：").size());
+            EXPECT_FALSE(reason.empty()) << text;
+            EXPECT_EQ(std::count_if(reason.begin(), reason.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }), 0) << text;
         }
     }
     store.select(std::nullopt);
