@@ -84,7 +84,9 @@ CKeyMap::CKeyMap(KeyAssignmentResult& result, SkinImages& images, const std::fil
         field->installEventFilter(this);
 
     macroList_ = new QListWidget(this);
-    macroList_->setStyleSheet(QString::fromUtf8(kControlStyle) + QString::fromUtf8(kScrollBarStyle));
+    // Declarations without a selector cannot share a sheet with rules: Qt would drop the whole sheet.
+    macroList_->setStyleSheet(QStringLiteral("QListWidget { ") + QString::fromUtf8(kControlStyle) +
+                              QStringLiteral(" }") + QString::fromUtf8(kScrollBarStyle));
     macroList_->setFrameShape(QFrame::NoFrame);
     macroList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     place(macroList_, kKeyMapMacroListRect);

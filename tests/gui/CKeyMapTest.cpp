@@ -94,6 +94,9 @@ TEST_F(CKeyMapTest, CapturedKeyFillsTheFieldAndSaveEndsWithIt) {
     click(dialog, 120, 44);  // tab "宏"
     EXPECT_TRUE(dialog.macroList()->isVisible());
     EXPECT_EQ(dialog.macroList()->count(), 1);
+    // The list takes the fields' grey: its style sheet is whole (a sheet Qt cannot parse is dropped).
+    const QImage list = dialog.macroList()->grab().toImage();
+    EXPECT_EQ(list.pixelColor(list.width() / 2, list.height() - 3), QColor(109, 109, 109));
     click(dialog, 40, 44);  // back to tab 0: a fresh single key
     EXPECT_EQ(dialog.singleKeyField()->text(), "");
     typeKey(dialog, 57, "n");
