@@ -1,6 +1,7 @@
 #include "exchange/WindowTransfer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -102,8 +103,9 @@ TEST_F(WindowTransferTest, ABadFileChangesNothingAndNamesItsProblemsInTheWindows
 
 TEST_F(WindowTransferTest, AnImportsNotesAndTheChoosersReadInTheWindowsLanguage) {
     const std::string gone = pathToUtf8(folder.path() / "gone");
+    // Escaped as JSON: a Windows path holds backslashes.
     const std::string file = write("notes.json", R"({"format": "tarnholt-config", "version": 1,
-        "keys": [{"key": "F1", "function": "program:)" + gone + R"("}]})");
+        "keys": [{"key": "F1", "function": )" + nlohmann::json("program:" + gone).dump() + "}]}");
     struct Case {
         Language language;
         std::string message, title, filter;
