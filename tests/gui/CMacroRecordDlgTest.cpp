@@ -234,7 +234,9 @@ TEST(CMacroRecordDlg, CommandsCommitAnEditorLeftOpen) {
         EXPECT_EQ(MacroStreams::of(library[0]),
                   streamsOf({{A, false}, {A, true, static_cast<std::uint16_t>(c.nameEditor ? 300 : 500)}}));
         EXPECT_EQ(library[1].name(), "b");
-        if (c.x == 40) EXPECT_EQ(rig.shown(rig.dialog.macroList()), (Lines{"b", "c", "z", "宏指令_001"}));
+        if (c.x == 40) {
+            EXPECT_EQ(rig.shown(rig.dialog.macroList()), (Lines{"b", "c", "z", "宏指令_001"}));
+        }
     }
 }
 
