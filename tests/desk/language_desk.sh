@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The interface's language as a person meets it: the system's locale chooses it (English under
 # en_US, Chinese under zh_CN), --lang overrides the locale, and a message box speaks the window's
-# language in its text and its buttons; the tray's menu switches the language, and the program
+# language in its text and its buttons; the key dialog reads English, and the main window's Cancel
+# after its Save puts the key back; the tray's menu switches the language, and the program
 # starts again in it. Read over the accessibility bus, as a screen reader does.
 if [ -z "${DESK_PRIVATE_BUS:-}" ]; then
     DESK_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
@@ -55,6 +56,30 @@ for line in "push button	OK" "push button	Cancel"; do
 done
 "$client" --window "Factory settings" do Cancel || desk_fail "Cancel of the message box has no default action"
 desk_wait_gone '^Factory settings$'
+
+# The key dialog in English; its Save, then the main window's Cancel puts the key back.
+desk_click "$DESK_MAIN" 359 227        # Esc on the keyboard picture
+dialog="$(desk_wait_window '^Key assignment$')"
+desk_poll 10 "$client" --window "Key assignment" names || desk_fail "the key dialog is not on the bus"
+"$client" --window "Key assignment" names >"$DESK_DIR/dialog.txt"
+for name in Keys Macros Functions Actions "Disable key" Reset Cancel Save; do
+    grep -qx "$name" "$DESK_DIR/dialog.txt" ||
+        desk_fail "no '$name' in the key dialog: $(tr '\n' ' ' <"$DESK_DIR/dialog.txt")"
+done
+grep -q "取消\|保存" "$DESK_DIR/dialog.txt" && desk_fail "Chinese in the English key dialog: $(tr '\n' ' ' <"$DESK_DIR/dialog.txt")"
+desk_keys "$dialog" b
+desk_click "$dialog" 284 257            # Save in the dialog
+desk_wait_gone '^Key assignment$'
+desk_click "$DESK_MAIN" 885 620         # Cancel in the main window
+# F2 gets C, and the main window's Save writes what is left: F2 alone, Esc as it was.
+desk_click "$DESK_MAIN" 430 227
+dialog="$(desk_wait_window '^Key assignment$')"
+desk_keys "$dialog" c
+desk_click "$dialog" 284 257
+desk_wait_gone '^Key assignment$'
+desk_click "$DESK_MAIN" 950 620
+desk_poll 10 bash -c "'$DESK_CLI' '--emulate=$DESK_STATE' show | grep -q '(F2 )'" || desk_fail "Save never wrote F2"
+"$DESK_CLI" "--emulate=$DESK_STATE" show | grep -q "(Esc" && desk_fail "Cancel after the dialog's Save did not put Esc back"
 desk_stop_all
 
 start_in zh_CN.UTF-8
