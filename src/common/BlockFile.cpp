@@ -12,10 +12,6 @@
 
 namespace tarnholt {
 
-namespace {
-constexpr Text kReasonOnly{"{0}", "{0}"};
-}  // namespace
-
 Result<BlockFileRead> readFileBlocks(const std::filesystem::path& path,
                                      std::initializer_list<std::span<std::uint8_t>> blocks) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, "rb"), &std::fclose);
@@ -39,12 +35,12 @@ std::optional<std::string> unreadableFileReason(const std::filesystem::path& pat
     if (!file) {
         if (errno == ENOENT) return std::nullopt;
         if (errno == EACCES || errno == EPERM) return std::string(kReasonNoPermission);
-        return kReasonCannotOpen.str() + Message(kReasonOnly, {systemErrorReason(errno)}).str();
+        return kReasonCannotOpen.str() + systemErrorText(errno, interfaceLanguage());
     }
     // Opening is not reading: a folder opens and then fails to read.
     std::uint8_t byte = 0;
     if (std::fread(&byte, 1, 1, file.get()) == 0 && std::ferror(file.get()))
-        return kReasonCannotRead.str() + Message(kReasonOnly, {systemErrorReason(errno)}).str();
+        return kReasonCannotRead.str() + systemErrorText(errno, interfaceLanguage());
     return std::nullopt;
 }
 

@@ -45,6 +45,12 @@ Message::Argument systemErrorReason(int error) {
     return std::string(std::strerror(error));
 }
 
+std::string systemErrorText(int error, Language language) {
+    const Message::Argument reason = systemErrorReason(error);
+    if (const auto* text = std::get_if<Text>(&reason)) return text->in(language);
+    return std::get<std::string>(reason);
+}
+
 Message systemFailure(const Text& action, const std::string& path, int error, const std::string& other) {
     return Message(action, {path, systemErrorReason(error), other});
 }

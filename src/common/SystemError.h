@@ -9,8 +9,9 @@
 
 namespace tarnholt {
 
-// The cause of an errno value.
+// The cause of an errno value, as a message's value and as a text in a language.
 Message::Argument systemErrorReason(int error);
+std::string systemErrorText(int error, Language language);
 
 // What could not be done to which file, and why ("cannot open PATH: REASON").
 namespace system_failure {

@@ -9,9 +9,7 @@
 namespace tarnholt {
 namespace {
 
-std::string reasonIn(int error, Language language) {
-    return Message(Text{"{0}", "{0}"}, {systemErrorReason(error)}).in(language);
-}
+std::string reasonIn(int error, Language language) { return systemErrorText(error, language); }
 
 bool hasLatinLetter(const std::string& text) {
     for (char c : text)
